@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/Color.hpp"
+#include "platform/Sprite.hpp"
+
+namespace engine {
+
+// How much of an image is shown (UI fill amounts).
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+struct FillSpec {
+  FillMethod method = FillMethod::None;
+  float amount = 1.0f;   // 0..1
+  int origin = 0;        // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
+  bool clockwise = true; // Radial only
+};
+
+struct DrawParams {
+  Color color = kWhite;
+  bool flipX = false;
+  bool flipY = false;
+  FillSpec fill;
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+struct TextParams {
+  std::string text;
+  float fontSize = 32.0f;           // pixels on screen
+  Color color = kWhite;
+  glm::vec2 rectSize{0.0f};         // the box the text is laid out in, in the units of `toScreen`
+  TextAlign align = TextAlign::Center;
+  TextVAlign valign = TextVAlign::Middle;
+  bool bold = false;
+};
+
+// The per-frame drawing API shared by world renderers and the UI. Every draw maps a local
+// rectangle through `toScreen` into screen pixels (origin bottom-left, y up), so rotation, scale
+// and camera zoom are all one matrix. Calls are drawn in the order they are made, inside the
+// current clip rectangle. Implemented by the SDL backend and by a headless twin that draws
+// nothing but still answers sizes.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // Pixel size of the output (window or offscreen target).
+  virtual glm::ivec2 OutputSize() const = 0;
+  // Natural size of a sprite in SVG units (viewBox); zero when the file is missing.
+  virtual glm::vec2 SpriteSize(const Sprite& sprite) = 0;
+
+  // Draws `sprite` over the local rectangle of its natural size (SVG units), offset by its pivot,
+  // mapped by `toScreen`.
+  virtual void DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, const DrawParams& params) = 0;
+  // A plain coloured rectangle of `size` centred by `pivot` (normalised) in local units.
+  virtual void DrawRect(glm::vec2 size, glm::vec2 pivot, const glm::mat4& toScreen, const DrawParams& params) = 0;
+  // Text laid out in the box `params.rectSize`, centred on the local origin.
+  virtual void DrawText(const TextParams& params, const glm::mat4& toScreen) = 0;
+  // Size of a laid-out line of text, in screen pixels at `fontSize`.
+  virtual glm::vec2 MeasureText(const std::string& text, float fontSize, bool bold = false) = 0;
+
+  // Screen-pixel clip rectangles (x, y, width, height), nested by intersection.
+  virtual void PushClipRect(const glm::vec4& rect) = 0;
+  virtual void PopClipRect() = 0;
+};
+
+}  // namespace engine
