@@ -1,0 +1,430 @@
+#include "platform/SqliteStore.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "platform/Log.hpp"
+
+namespace engine {
+namespace {
+
+// Runs one statement and hands every result row to onRow. Returns the SQLite result code of the
+// failure, or SQLITE_OK.
+int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow = {}) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (onRow) onRow(stmt);
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes)) : std::string();
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+// SQLite's column affinity rules, in their order of precedence. The value column must keep
+// whatever type is bound (no affinity), or integers written as text would come back as numbers.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+Affinity AffinityOf(const std::string& declaredType) {
+  const std::string t = Upper(declaredType);
+  auto has = [&t](const char* part) { return t.find(part) != std::string::npos; };
+  if (has("INT")) return Affinity::Integer;
+  if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::Text;
+  if (has("BLOB") || t.empty()) return Affinity::Blob;
+  if (has("REAL") || has("FLOA") || has("DOUB")) return Affinity::Real;
+  return Affinity::Numeric;
+}
+
+// Only these say something about the file's content; every other failure (locks, permissions,
+// I/O, a full disk) is about the environment, and the file must be left where it is.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db) {
+    const std::string detail = sqlite3_errmsg(db);
+    if (!detail.empty() && detail != text) text += ": " + detail;
+  }
+  return text;
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// SQLite would treat a -wal or -shm beside an unreadable file as its own and reset them; checking
+// the header first keeps a foreign file and its companions byte for byte as they were.
+bool HasForeignHeader(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  char header[16] = {};
+  in.read(header, sizeof header);
+  const std::streamsize got = in.gcount();
+  return got > 0 && (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0);
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
+  std::string reason;
+  OpenResult result = TryOpen(/*readOnly=*/false, reason);
+  if (result == OpenResult::Damaged) {
+    Close();
+    values_.clear();
+    std::string moveError;
+    if (!MoveAside(moveError)) {
+      Log::Write("The saved data in " + path_.string() + " is damaged (" + reason +
+                 ") and could not be moved aside (" + moveError +
+                 "); the file is left as it is and this session's progress will not be saved.");
+      return;
+    }
+    Log::Write("The saved data in " + path_.string() + " could not be read (" + reason + "); it was moved to " +
+               movedAside_.string() + " and the game starts with fresh data.");
+    reason.clear();
+    result = TryOpen(/*readOnly=*/false, reason);
+    // A brand-new file that reads as damaged means the environment is broken, not the data.
+    if (result == OpenResult::Damaged) result = OpenResult::Unavailable;
+  }
+  if (result == OpenResult::Unavailable) {
+    Close();
+    // Serve what is there even if it cannot be written, so the player sees their progress.
+    if (values_.empty()) {
+      std::string ignored;
+      if (TryOpen(/*readOnly=*/true, ignored) != OpenResult::Ok) values_.clear();
+      Close();
+    }
+    Log::Write("Cannot save to " + path_.string() + " (" + reason +
+               "); the game runs on, but this session's progress will not be saved.");
+  }
+}
+
+SqliteStore::~SqliteStore() {
+  Commit();
+  Close();
+}
+
+SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly, std::string& reason) {
+  if (HasForeignHeader(path_)) {
+    reason = "the file is not a database";
+    return OpenResult::Damaged;
+  }
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = Describe(db_, rc);
+    return OpenResult::Unavailable;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // Until the file is known to be ours, closing must not fold its WAL into it: a damaged file is
+  // moved aside as it was found.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Another instance of the game may be committing; give it a moment at start-up only.
+  sqlite3_busy_timeout(db_, 100);
+
+  // quick_check walks every page once; the store holds a few kilobytes, so this costs well under
+  // a millisecond, and it catches damage that a plain read of the table could miss.
+  std::string verdict;
+  rc = Query(db_, "PRAGMA quick_check(1)", [&verdict](sqlite3_stmt* s) { verdict = ColumnText(s, 0); });
+  if (rc != SQLITE_OK) {
+    reason = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  }
+  if (verdict != "ok") {
+    reason = "integrity check: " + verdict;
+    return OpenResult::Damaged;
+  }
+
+  OpenResult result = CheckSchema(readOnly, reason);
+  if (result != OpenResult::Ok) return result;
+  result = LoadRows(reason);
+  if (result != OpenResult::Ok || readOnly) return result;
+
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    return OpenResult::Unavailable;
+  }
+  std::string mode;
+  rc = Query(db_, "PRAGMA journal_mode=WAL", [&mode](sqlite3_stmt* s) { mode = ColumnText(s, 0); });
+  if (rc != SQLITE_OK) {
+    reason = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  }
+  if (Upper(mode) != "WAL") {
+    // Still atomic through the rollback journal, only slower per frame.
+    Log::Write("The save file " + path_.string() + " runs in journal mode '" + mode + "' instead of WAL.");
+  }
+  // In WAL mode NORMAL skips the fsync on every commit but never corrupts the file: a killed
+  // process loses nothing committed (the WAL is in the OS cache), and a power cut can lose only
+  // the last few frames, never leave a frame half written. FULL would fsync every frame, which
+  // costs milliseconds on ordinary disks and phones, far past a frame's budget.
+  Query(db_, "PRAGMA synchronous=NORMAL");
+  // From here on a busy lock must not stall a frame: the commit fails, the keys stay pending.
+  sqlite3_busy_timeout(db_, 0);
+
+  if (!Prepare(reason)) return OpenResult::Unavailable;
+  return OpenResult::Ok;
+}
+
+SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& reason) {
+  std::string prefsType;
+  int otherTables = 0;
+  int rc = Query(db_, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                 [&](sqlite3_stmt* s) {
+                   const std::string type = ColumnText(s, 0);
+                   if (Upper(ColumnText(s, 1)) == "PREFS") {
+                     prefsType = type;
+                   } else if (type == "table") {
+                     ++otherTables;
+                   }
+                 });
+  if (rc != SQLITE_OK) {
+    reason = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  }
+  if (prefsType.empty()) {
+    if (otherTables > 0) {
+      reason = "it is a database of something else: no prefs table, " + std::to_string(otherTables) + " other table(s)";
+      return OpenResult::Damaged;
+    }
+    if (readOnly) return OpenResult::Ok;
+    rc = Query(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    if (rc != SQLITE_OK) {
+      reason = Describe(db_, rc);
+      return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+    return OpenResult::Ok;
+  }
+  if (prefsType != "table") {
+    reason = "prefs is a " + prefsType + ", not a table";
+    return OpenResult::Damaged;
+  }
+
+  struct Column {
+    std::string name, type;
+    int pk;
+  };
+  std::vector<Column> columns;
+  rc = Query(db_, "PRAGMA table_info(prefs)", [&columns](sqlite3_stmt* s) {
+    columns.push_back({Upper(ColumnText(s, 1)), ColumnText(s, 2), sqlite3_column_int(s, 5)});
+  });
+  if (rc != SQLITE_OK) {
+    reason = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  }
+  auto find = [&columns](const char* name) -> const Column* {
+    for (const Column& c : columns) {
+      if (c.name == name) return &c;
+    }
+    return nullptr;
+  };
+  const Column* key = find("KEY");
+  const Column* value = find("VALUE");
+  const bool valid = columns.size() == 2 && key && value && key->pk == 1 && value->pk == 0 &&
+                     AffinityOf(key->type) == Affinity::Text && AffinityOf(value->type) == Affinity::Blob;
+  if (!valid) {
+    std::string found;
+    for (const Column& c : columns) {
+      if (!found.empty()) found += ", ";
+      found += c.name + (c.type.empty() ? "" : " " + c.type) + (c.pk ? " PRIMARY KEY" : "");
+    }
+    reason = "its prefs table has columns (" + found + ") instead of (key TEXT PRIMARY KEY, value)";
+    return OpenResult::Damaged;
+  }
+  return OpenResult::Ok;
+}
+
+SqliteStore::OpenResult SqliteStore::LoadRows(std::string& reason) {
+  const int rc = Query(db_, "SELECT key, value FROM prefs", [this](sqlite3_stmt* s) {
+    // Keys are always bound as text; a NULL or BLOB key cannot be one of ours.
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return;
+    switch (sqlite3_column_type(s, 1)) {
+      case SQLITE_INTEGER:
+        values_[ColumnText(s, 0)].value = static_cast<std::int64_t>(sqlite3_column_int64(s, 1));
+        break;
+      case SQLITE_TEXT:
+        values_[ColumnText(s, 0)].value = ColumnText(s, 1);
+        break;
+      default:
+        // REAL, BLOB and NULL read as absent; the row stays as it is unless the key is written.
+        break;
+    }
+  });
+  if (rc != SQLITE_OK) {
+    reason = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  }
+  return OpenResult::Ok;
+}
+
+bool SqliteStore::Prepare(std::string& reason) {
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } statements[] = {
+      {&upsert_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+      // IMMEDIATE takes the write lock up front, so a busy file fails before any row is touched.
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (auto& s : statements) {
+    const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      reason = Describe(db_, rc);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SqliteStore::MoveAside(std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string base = path_.string() + ".damaged-" + Timestamp();
+  // Never overwrite an earlier damaged file, even one moved aside in the same second.
+  fs::path target = base;
+  for (int n = 2; fs::exists(target, ec) || fs::exists(target.string() + "-wal", ec); ++n) {
+    target = base + "-" + std::to_string(n);
+  }
+  fs::rename(path_, target, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  movedAside_ = target;
+  // The companions belong to the damaged file: left behind, SQLite would replay them into the
+  // fresh store. Keeping the "-wal" suffix lets SQLite open the moved copy with them.
+  for (const char* suffix : kCompanions) {
+    const fs::path companion = path_.string() + suffix;
+    if (!fs::exists(companion, ec)) continue;
+    fs::rename(companion, target.string() + suffix, ec);
+    if (ec) {
+      error = "moved the file to " + target.string() + " but not " + companion.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+void SqliteStore::Close() {
+  for (sqlite3_stmt** stmt : {&upsert_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+int SqliteStore::GetInt(const std::string& key, int defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const std::int64_t* value = std::get_if<std::int64_t>(&it->second.value);
+  if (!value) return defaultValue;
+  return static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX));
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) { Set(key, static_cast<std::int64_t>(value)); }
+
+bool SqliteStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+std::string SqliteStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const std::string* value = std::get_if<std::string>(&it->second.value);
+  return value ? *value : defaultValue;
+}
+
+void SqliteStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void SqliteStore::Set(const std::string& key, Value value) {
+  auto [it, inserted] = values_.try_emplace(key);
+  Entry& entry = it->second;
+  // Game code often writes the same value every frame; an unchanged value costs no disk write.
+  if (!inserted && entry.value == value) return;
+  entry.value = std::move(value);
+  if (!entry.dirty) {
+    entry.dirty = true;
+    dirty_.push_back(&*it);
+  }
+}
+
+void SqliteStore::Commit() {
+  if (dirty_.empty()) return;
+  if (db_) {
+    std::string error;
+    if (!WriteDirty(error)) {
+      if (!sqlite3_get_autocommit(db_)) {
+        sqlite3_step(rollback_);
+        sqlite3_reset(rollback_);
+      }
+      if (!failing_) {
+        Log::Write("Could not save progress to " + path_.string() + " (" + error +
+                   "); the changes are kept and saving is retried every frame.");
+        failing_ = true;
+      }
+      return;
+    }
+    if (failing_) {
+      Log::Write("Saving to " + path_.string() + " works again; the pending changes are saved.");
+      failing_ = false;
+    }
+  }
+  for (Map::value_type* pair : dirty_) pair->second.dirty = false;
+  dirty_.clear();
+}
+
+bool SqliteStore::WriteDirty(std::string& error) {
+  auto run = [this, &error](sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc == SQLITE_DONE) return true;
+    error = Describe(db_, rc);
+    return false;
+  };
+  if (!run(begin_)) return false;
+  for (Map::value_type* pair : dirty_) {
+    // Keys and values live in map nodes that outlive the statement step: no copies needed.
+    const std::string& key = pair->first;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const std::int64_t* number = std::get_if<std::int64_t>(&pair->second.value)) {
+      sqlite3_bind_int64(upsert_, 2, *number);
+    } else {
+      const std::string& text = std::get<std::string>(pair->second.value);
+      sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    if (!run(upsert_)) return false;
+  }
+  return run(commit_);
+}
+
+}  // namespace engine

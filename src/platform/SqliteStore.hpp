@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/Store.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The persistent store: DATA_DIR/prefs.sqlite3, one table prefs(key TEXT PRIMARY KEY, value) whose
+// value is an SQLite INTEGER or TEXT; the stored type decides which getter sees it.
+//
+// Contract:
+// - Every row is loaded at construction; reads never touch SQLite.
+// - Writes change memory at once; Commit() (once per frame, from the loop) writes the keys changed
+//   since the last successful commit in one transaction, so a frame lands whole or not at all and
+//   a killed process resumes from its last committed frame.
+// - A file that is not a valid store is renamed aside (prefs.sqlite3.damaged-<time>, with its
+//   -wal/-shm companions), never deleted; one log line says where it went; the store starts empty.
+// - When the directory or file cannot be opened for writing the store runs from memory only
+//   (IsPersistent() is false) after one log line; whatever could be read is still served.
+// - A failed commit keeps the keys pending for the next frame and is logged once per streak.
+// - Rows of other stored types (REAL, BLOB, NULL) read as absent and stay untouched unless the
+//   key is written; an INTEGER beyond int range reads clamped.
+// Not thread-safe: the frame loop owns it.
+class SqliteStore : public Store {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  // Never throws; see IsPersistent() for whether writes reach the disk.
+  explicit SqliteStore(const std::filesystem::path& dataDir);
+  // Commits whatever is still pending, so writes made after the last frame survive a clean exit.
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  int GetInt(const std::string& key, int defaultValue = 0) const override;
+  void SetInt(const std::string& key, int value) override;
+  bool HasKey(const std::string& key) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void Commit() override;
+
+  // False when the store fell back to memory (unwritable directory or file, or a damaged file
+  // that could not be moved aside).
+  bool IsPersistent() const { return db_ != nullptr; }
+  const std::filesystem::path& FilePath() const { return path_; }
+  // Where a damaged file was moved at open; empty when nothing was moved.
+  const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
+
+ private:
+  // INTEGER rows keep their full 64-bit value so a row written by someone else is not narrowed
+  // unless the game writes the key.
+  using Value = std::variant<std::int64_t, std::string>;
+  struct Entry {
+    Value value;
+    bool dirty = false;
+  };
+  using Map = std::unordered_map<std::string, Entry>;
+
+  enum class OpenResult { Ok, Damaged, Unavailable };
+
+  // Opens, validates and loads the file; read-only opens only load (the fallback's last try).
+  OpenResult TryOpen(bool readOnly, std::string& reason);
+  OpenResult CheckSchema(bool readOnly, std::string& reason);
+  OpenResult LoadRows(std::string& reason);
+  bool Prepare(std::string& reason);
+  bool MoveAside(std::string& error);
+  void Close();
+  void Set(const std::string& key, Value value);
+  bool WriteDirty(std::string& error);
+
+  std::filesystem::path path_;
+  std::filesystem::path movedAside_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  Map values_;
+  // Node pointers stay valid across rehashing, and no key is ever erased.
+  std::vector<Map::value_type*> dirty_;
+  bool failing_ = false;
+};
+
+}  // namespace engine

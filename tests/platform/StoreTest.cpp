@@ -1,0 +1,507 @@
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Log.hpp"
+#include "platform/MemoryStore.hpp"
+#include "platform/SqliteStore.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string Garbage(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// A direct connection, for setting up files the store did not write and for looking at what it
+// wrote. Test-only: game code never sees SQLite.
+class RawDb {
+ public:
+  explicit RawDb(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+  }
+  ~RawDb() { sqlite3_close(db_); }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+
+  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  // The first column of the first row, as text ("" when there is none).
+  std::string Text(const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string result;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
+        sqlite3_column_text(stmt, 0)) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    return result;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A store file as another program would leave it: rollback journal, no companions.
+void MakeRawFile(const fs::path& file, const std::vector<std::string>& statements) {
+  RawDb raw(file);
+  for (const std::string& sql : statements) ASSERT_EQ(raw.Exec(sql), SQLITE_OK) << sql;
+}
+
+// Each test gets its own data directory, and the log goes there so tests can read what the
+// player would be told.
+class StoreFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() /
+           ("nail-store-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
+            std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    Log::SetQuiet(true);
+    Log::SetFile(dir_);
+  }
+  void TearDown() override {
+    Log::SetQuiet(false);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path File() const { return dir_ / SqliteStore::kFileName; }
+  std::string LogText() const { return ReadFile(dir_ / "log.txt"); }
+  std::vector<std::string> LogLinesWith(const std::string& part) const {
+    std::vector<std::string> lines;
+    std::istringstream in(LogText());
+    for (std::string line; std::getline(in, line);) {
+      if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+  }
+  std::set<std::string> FilesInDir() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  fs::path dir_;
+};
+
+// --- the type rule, for both stores -------------------------------------------------------------
+
+struct StoreKind {
+  const char* name;
+  std::function<std::unique_ptr<Store>(const fs::path& dir)> make;
+};
+
+class StoreContractTest : public StoreFileTest, public ::testing::WithParamInterface<StoreKind> {};
+
+TEST_P(StoreContractTest, EachKeyHoldsOneTypeAndTheOtherGetterSeesTheDefault) {
+  std::unique_ptr<Store> store = GetParam().make(dir_);
+  EXPECT_FALSE(store->HasKey("coins"));
+  EXPECT_EQ(store->GetInt("coins"), 0);
+  EXPECT_EQ(store->GetString("coins"), "");
+  EXPECT_EQ(store->GetInt("coins", 12), 12);
+
+  store->SetInt("coins", 5);
+  store->SetString("name", "Ann");
+  EXPECT_TRUE(store->HasKey("coins"));
+  EXPECT_TRUE(store->HasKey("name"));
+  EXPECT_EQ(store->GetInt("coins", 12), 5);
+  EXPECT_EQ(store->GetString("coins", "none"), "none");
+  EXPECT_EQ(store->GetString("name", "none"), "Ann");
+  EXPECT_EQ(store->GetInt("name", 12), 12);
+
+  // Writing the other type replaces the value and its type.
+  store->SetString("coins", "five");
+  store->SetInt("name", 7);
+  EXPECT_EQ(store->GetInt("coins", -1), -1);
+  EXPECT_EQ(store->GetString("coins"), "five");
+  EXPECT_EQ(store->GetInt("name"), 7);
+  EXPECT_EQ(store->GetString("name", "none"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, StoreContractTest,
+    ::testing::Values(StoreKind{"Memory", [](const fs::path&) { return std::make_unique<MemoryStore>(); }},
+                      StoreKind{"Sqlite", [](const fs::path& dir) { return std::make_unique<SqliteStore>(dir); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- persistence ---------------------------------------------------------------------------------
+
+TEST_F(StoreFileTest, ValuesSurviveARestartWithTheirTypes) {
+  struct Case {
+    std::string key;
+    bool isInt;
+    int number;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"zero", true, 0, ""},
+      {"min", true, INT_MIN, ""},
+      {"max", true, INT_MAX, ""},
+      {"negative", true, -42, ""},
+      {"empty", false, 0, ""},
+      {"unicode", false, 0, "Pédicure 💅 ネイル"},
+      {"embedded nul", false, 0, std::string("a\0b", 3)},
+      {"long", false, 0, std::string(20000, 'x')},
+      // Keys are data, never SQL.
+      {"x'); DROP TABLE prefs; --", false, 0, "still here"},
+      {"", true, 9, ""},
+      {std::string("k\0ey", 4), true, 3, ""},
+  };
+  {
+    SqliteStore store(dir_);
+    ASSERT_TRUE(store.IsPersistent());
+    store.SetString("retyped", "text first");
+    store.Commit();
+    for (const Case& c : cases) {
+      if (c.isInt) {
+        store.SetInt(c.key, c.number);
+      } else {
+        store.SetString(c.key, c.text);
+      }
+    }
+    store.SetInt("retyped", 11);
+    store.Commit();
+  }
+  SqliteStore reopened(dir_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(reopened.HasKey(c.key));
+    if (c.isInt) {
+      EXPECT_EQ(reopened.GetInt(c.key, 1234), c.number);
+      EXPECT_EQ(reopened.GetString(c.key, "default"), "default");
+    } else {
+      EXPECT_EQ(reopened.GetString(c.key, "default"), c.text);
+      EXPECT_EQ(reopened.GetInt(c.key, 1234), 1234);
+    }
+  }
+  EXPECT_EQ(reopened.GetInt("retyped"), 11);
+  EXPECT_EQ(reopened.GetString("retyped", "default"), "default");
+  EXPECT_EQ(RawDb(File()).Text("SELECT typeof(value) FROM prefs WHERE key = 'retyped'"), "integer");
+}
+
+TEST_F(StoreFileTest, AFrameLandsWholeAtCommitAndNotBefore) {
+  SqliteStore game(dir_);
+  game.SetInt("level", 1);
+  game.Commit();
+
+  game.SetInt("level", 2);
+  game.SetInt("coins", 30);
+  game.SetString("nailShape", "almond");
+  {
+    // What a restarted process would find if this one were killed now.
+    SqliteStore restarted(dir_);
+    EXPECT_EQ(restarted.GetInt("level"), 1);
+    EXPECT_FALSE(restarted.HasKey("coins"));
+    EXPECT_FALSE(restarted.HasKey("nailShape"));
+  }
+  game.Commit();
+  SqliteStore restarted(dir_);
+  EXPECT_EQ(restarted.GetInt("level"), 2);
+  EXPECT_EQ(restarted.GetInt("coins"), 30);
+  EXPECT_EQ(restarted.GetString("nailShape"), "almond");
+}
+
+// A child process plays frames and reports each committed one; the parent kills it mid-run,
+// three times in a row, each new child resuming from what the previous one left.
+TEST_F(StoreFileTest, AKilledProcessResumesFromItsLastCommittedFrame) {
+  int resumeFrom = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      SqliteStore store(dir_);
+      for (int n = store.GetInt("frame") + 1; n < 100000000; ++n) {
+        store.SetInt("frame", n);
+        store.SetString("checkText", std::to_string(n));
+        store.SetInt("check", n);
+        store.Commit();
+        if (write(fds[1], &n, sizeof n) != sizeof n) break;
+      }
+      _exit(0);
+    }
+    close(fds[1]);
+    int reported = 0;
+    int lastReported = 0;
+    for (int n; reported < 200 && read(fds[0], &n, sizeof n) == sizeof n; ++reported) lastReported = n;
+    kill(pid, SIGKILL);
+    // Reports already in the pipe were sent after their commit returned.
+    for (int n; read(fds[0], &n, sizeof n) == sizeof n;) lastReported = n;
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
+    ASSERT_EQ(reported, 200);
+
+    SqliteStore after(dir_);
+    EXPECT_TRUE(after.IsPersistent());
+    EXPECT_TRUE(after.MovedAsidePath().empty());
+    const int frame = after.GetInt("frame");
+    EXPECT_EQ(after.GetInt("check"), frame);
+    EXPECT_EQ(after.GetString("checkText"), std::to_string(frame));
+    EXPECT_GE(frame, lastReported);
+    EXPECT_GT(lastReported, resumeFrom);
+    resumeFrom = frame;
+  }
+}
+
+// --- files that are not a valid store -------------------------------------------------------------
+
+struct DamagedCase {
+  const char* name;
+  // Writes prefs.sqlite3 (and companions, if any) into the directory.
+  std::function<void(const fs::path& file)> make;
+  std::vector<std::string> companions;
+};
+
+class DamagedFileTest : public StoreFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
+  GetParam().make(File());
+  const std::string original = ReadFile(File());
+  std::vector<std::string> originalCompanions;
+  for (const std::string& suffix : GetParam().companions) {
+    originalCompanions.push_back(ReadFile(File().string() + suffix));
+  }
+  const std::set<std::string> before = FilesInDir();
+
+  {
+    SqliteStore store(dir_);
+    ASSERT_TRUE(store.IsPersistent());
+    const fs::path moved = store.MovedAsidePath();
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved.parent_path(), dir_);
+    EXPECT_EQ(moved.filename().string().rfind("prefs.sqlite3.damaged-", 0), 0u) << moved;
+    EXPECT_EQ(ReadFile(moved), original);
+    for (size_t i = 0; i < GetParam().companions.size(); ++i) {
+      EXPECT_EQ(ReadFile(moved.string() + GetParam().companions[i]), originalCompanions[i]);
+      EXPECT_FALSE(fs::exists(File().string() + GetParam().companions[i]));
+    }
+    // Nothing the old file held leaks into the fresh store.
+    EXPECT_FALSE(store.HasKey("coins"));
+    const std::vector<std::string> told = LogLinesWith(moved.string());
+    ASSERT_EQ(told.size(), 1u) << LogText();
+    EXPECT_NE(told[0].find(File().string()), std::string::npos);
+
+    store.SetInt("coins", 3);
+    store.Commit();
+  }
+  // Every file that was there still is, under its new name.
+  std::set<std::string> after = FilesInDir();
+  for (const std::string& name : before) {
+    if (name.rfind(SqliteStore::kFileName, 0) == 0) continue;
+    EXPECT_TRUE(after.contains(name)) << name;
+  }
+  SqliteStore reopened(dir_);
+  EXPECT_TRUE(reopened.MovedAsidePath().empty());
+  EXPECT_EQ(reopened.GetInt("coins"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamagedCase{"Garbage",
+                    [](const fs::path& file) {
+                      WriteFile(file, Garbage(5000, 1));
+                      WriteFile(file.string() + "-wal", Garbage(300, 2));
+                      WriteFile(file.string() + "-shm", Garbage(300, 3));
+                    },
+                    {"-wal", "-shm"}},
+        DamagedCase{"ForeignDatabase",
+                    [](const fs::path& file) {
+                      MakeRawFile(file, {"CREATE TABLE scores(player TEXT, coins INTEGER)", "INSERT INTO scores VALUES('Ann', 90)"});
+                    },
+                    {}},
+        DamagedCase{"PrefsWithOtherColumns",
+                    [](const fs::path& file) {
+                      MakeRawFile(file, {"CREATE TABLE prefs(name TEXT, data INTEGER, extra)", "INSERT INTO prefs VALUES('coins', 4, 1)"});
+                    },
+                    {}},
+        // A typed value column would turn stored strings of digits into numbers.
+        DamagedCase{"PrefsValueColumnWithAffinity",
+                    [](const fs::path& file) {
+                      MakeRawFile(file, {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)", "INSERT INTO prefs VALUES('coins', 4)"});
+                    },
+                    {}},
+        DamagedCase{"ValidStoreWithCorruptPages",
+                    [](const fs::path& file) {
+                      std::vector<std::string> sql = {"BEGIN", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"};
+                      for (int i = 0; i < 400; ++i) {
+                        sql.push_back("INSERT INTO prefs VALUES('coins" + std::to_string(i) + "', '" +
+                                      std::string(100, 'v') + "')");
+                      }
+                      sql.push_back("COMMIT");
+                      MakeRawFile(file, sql);
+                      std::string bytes = ReadFile(file);
+                      ASSERT_GT(bytes.size(), 4u * 4096);
+                      bytes.replace(2 * 4096, 2 * 4096, Garbage(2 * 4096, 4));
+                      WriteFile(file, bytes);
+                      WriteFile(file.string() + "-wal", Garbage(1000, 5));
+                    },
+                    {"-wal"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFileTest, AnEmptyFileIsANewStore) {
+  WriteFile(File(), "");
+  {
+    SqliteStore store(dir_);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    store.SetString("name", "Ann");
+    store.Commit();
+  }
+  for (const std::string& name : FilesInDir()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+  EXPECT_EQ(SqliteStore(dir_).GetString("name"), "Ann");
+}
+
+// --- rows written by someone else -----------------------------------------------------------------
+
+TEST_F(StoreFileTest, IntegersBeyondIntRangeReadClampedAndStayAsStored) {
+  struct Case {
+    const char* key;
+    std::int64_t stored;
+    int expected;
+  };
+  const Case cases[] = {
+      {"above", std::int64_t{1} << 40, INT_MAX},
+      {"justAbove", std::int64_t{INT_MAX} + 1, INT_MAX},
+      {"below", -(std::int64_t{1} << 40), INT_MIN},
+      {"lowest", INT64_MIN, INT_MIN},
+  };
+  std::vector<std::string> sql = {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"};
+  for (const Case& c : cases) {
+    sql.push_back("INSERT INTO prefs VALUES('" + std::string(c.key) + "', " + std::to_string(c.stored) + ")");
+  }
+  MakeRawFile(File(), sql);
+  {
+    SqliteStore store(dir_);
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      EXPECT_TRUE(store.HasKey(c.key));
+      EXPECT_EQ(store.GetInt(c.key, 5), c.expected);
+      EXPECT_EQ(store.GetString(c.key, "none"), "none");
+    }
+    store.SetInt("other", 1);
+    store.Commit();
+  }
+  RawDb raw(File());
+  for (const Case& c : cases) {
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = '" + std::string(c.key) + "'"), std::to_string(c.stored));
+  }
+}
+
+TEST_F(StoreFileTest, OtherStoredTypesReadAsAbsentAndStayUntilWritten) {
+  struct Case {
+    const char* key;
+    const char* literal;
+    const char* type;
+  };
+  const Case cases[] = {{"real", "1.5", "real"}, {"blob", "x'00ff'", "blob"}, {"null", "NULL", "null"}};
+  std::vector<std::string> sql = {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"};
+  for (const Case& c : cases) {
+    sql.push_back("INSERT INTO prefs VALUES('" + std::string(c.key) + "', " + c.literal + ")");
+  }
+  MakeRawFile(File(), sql);
+  {
+    SqliteStore store(dir_);
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      EXPECT_FALSE(store.HasKey(c.key));
+      EXPECT_EQ(store.GetInt(c.key, 7), 7);
+      EXPECT_EQ(store.GetString(c.key, "none"), "none");
+    }
+    store.SetInt("other", 1);
+    store.Commit();
+    for (const Case& c : cases) {
+      EXPECT_EQ(RawDb(File()).Text("SELECT typeof(value) FROM prefs WHERE key = '" + std::string(c.key) + "'"), c.type);
+    }
+    store.SetInt("real", 4);
+    store.Commit();
+  }
+  EXPECT_EQ(RawDb(File()).Text("SELECT typeof(value) || ':' || value FROM prefs WHERE key = 'real'"), "integer:4");
+  EXPECT_EQ(SqliteStore(dir_).GetInt("real"), 4);
+}
+
+// --- failures of the environment ----------------------------------------------------------------
+
+TEST_F(StoreFileTest, AFailedCommitKeepsTheChangesAndIsLoggedOncePerStreak) {
+  SqliteStore store(dir_);
+  ASSERT_TRUE(store.IsPersistent());
+  {
+    // Another writer holding the file stands in for a full or failing disk.
+    RawDb other(File());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    store.SetInt("coins", 10);
+    store.Commit();
+    store.SetString("name", "Ann");
+    store.Commit();
+    store.Commit();
+    EXPECT_EQ(LogLinesWith("Could not save").size(), 1u) << LogText();
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    other.Exec("ROLLBACK");
+  }
+  store.Commit();
+  EXPECT_EQ(LogLinesWith("works again").size(), 1u) << LogText();
+  {
+    SqliteStore restarted(dir_);
+    EXPECT_EQ(restarted.GetInt("coins"), 10);
+    EXPECT_EQ(restarted.GetString("name"), "Ann");
+  }
+  // A second streak is reported again.
+  RawDb other(File());
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  store.SetInt("coins", 11);
+  store.Commit();
+  EXPECT_EQ(LogLinesWith("Could not save").size(), 2u) << LogText();
+  other.Exec("ROLLBACK");
+}
+
+TEST_F(StoreFileTest, AnUnusableDirectoryFallsBackToMemory) {
+  WriteFile(dir_ / "not-a-dir", "keep me");
+  const fs::path dataDir = dir_ / "not-a-dir" / "data";
+  SqliteStore store(dataDir);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(LogLinesWith(dataDir.string()).size(), 1u) << LogText();
+  store.SetInt("coins", 3);
+  store.Commit();
+  EXPECT_EQ(store.GetInt("coins"), 3);
+  EXPECT_EQ(ReadFile(dir_ / "not-a-dir"), "keep me");
+}
+
+}  // namespace
+}  // namespace engine
