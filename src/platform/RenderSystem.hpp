@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/EngineSystem.hpp"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class WorldDrawable;
+
+// Something drawn in screen space after the world (UI canvases). DrawScreen receives the frame's
+// renderer; its draws use screen pixels (origin bottom-left, y up) through their own matrices.
+class ScreenDrawable {
+ public:
+  virtual ~ScreenDrawable() = default;
+  // Lower orders draw first; equal orders keep registration order.
+  virtual int DrawOrder() const = 0;
+  virtual void DrawScreen(Renderer& renderer) = 0;
+};
+
+// Draws each frame, in Render(): clear with the main camera's background colour, the world
+// renderers sorted (sorting layer, order in layer, farther z first, creation order; masked runs
+// composited through the mask), then the registered screen drawables by DrawOrder, then present.
+// The renderer is not owned and must outlive the system. Headless runs use the headless renderer
+// through the same path. The newest live system is Current().
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(Renderer& renderer);
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  static RenderSystem* Current();
+  Renderer& renderer() const { return renderer_; }
+
+  // Registration is by pointer; unregister before the drawable dies. Safe to call while drawing
+  // (takes effect from the next frame).
+  void Register(ScreenDrawable* drawable);
+  void Unregister(ScreenDrawable* drawable);
+
+  void Render(Engine& engine) override;
+  // Everything Render() does except presenting: tests read the pixels back afterwards.
+  void DrawFrame(Engine& engine);
+
+ private:
+  Renderer& renderer_;
+  std::vector<ScreenDrawable*> screen_;
+  std::vector<WorldDrawable*> sorted_;  // reused each frame, no per-frame allocation
+};
+
+}  // namespace engine
