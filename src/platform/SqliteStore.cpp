@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -91,7 +94,95 @@ bool HasForeignHeader(const std::filesystem::path& path) {
   return got > 0 && (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0);
 }
 
+// WAL pages after which a checkpoint is requested; small enough that the WAL replay after a
+// killed session stays well under a millisecond.
+constexpr int kCheckpointPages = 500;
+// A checkpoint holds the writer's lock for one disk sync at most; far longer means someone else.
+constexpr std::chrono::seconds kBusyBeforeReport{2};
+
 }  // namespace
+
+// Folds the WAL back into the database on its own connection and thread. PASSIVE never takes the
+// writer's lock, so frame commits go on while it copies and waits for the disk.
+class SqliteStore::Checkpointer {
+ public:
+  explicit Checkpointer(std::filesystem::path path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  // Called on the frame thread after a commit; costs a lock and a notify.
+  void Request() {
+    {
+      std::lock_guard lock(mutex_);
+      requested_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run() {
+    sqlite3* db = nullptr;
+    bool failing = false;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || requested_; });
+      if (stop_) break;
+      requested_ = false;
+      lock.unlock();
+      // Opened on first use, so start-up never pays for a second connection.
+      int rc = SQLITE_OK;
+      if (!db) {
+        rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // A connection learns that the file is in WAL mode only by reading it; until then a
+        // checkpoint silently does nothing.
+        if (rc == SQLITE_OK) rc = Query(db, "SELECT count(*) FROM sqlite_master");
+      }
+      if (rc == SQLITE_OK) rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (rc == SQLITE_OK) {
+        // PASSIVE alone never lets the WAL start over while frames keep coming faster than the
+        // disk syncs (headless runs), so it would grow without bound. RESTART takes the writer's
+        // lock only for the few frames committed meanwhile; a frame that meets it stays pending
+        // for one more frame.
+        rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+      }
+      // Busy means the frame thread was writing: the next commit asks again.
+      if ((rc & 0xff) == SQLITE_BUSY) rc = SQLITE_OK;
+      if (rc != SQLITE_OK && !failing) {
+        // Nothing is lost: the commits are in the WAL, which only grows until this succeeds.
+        Log::Write("Could not fold the save file's log into " + path_.string() + " (" + Describe(db, rc) +
+                   "); will retry.");
+      }
+      failing = rc != SQLITE_OK;
+      if (failing) {
+        // A fresh connection next time, in case this one is what went wrong.
+        sqlite3_close_v2(db);
+        db = nullptr;
+      }
+      lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close_v2(db);
+  }
+
+  std::filesystem::path path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stop_ = false;
+  // Last: starts after every other member is ready.
+  std::thread thread_;
+};
+
+int SqliteStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) {
+  auto* store = static_cast<SqliteStore*>(self);
+  if (walPages >= kCheckpointPages && store->checkpointer_) store->checkpointer_->Request();
+  return SQLITE_OK;
+}
 
 SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
   std::string reason;
@@ -123,10 +214,16 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir /
     }
     Log::Write("Cannot save to " + path_.string() + " (" + reason +
                "); the game runs on, but this session's progress will not be saved.");
+    return;
   }
+  checkpointer_ = std::make_unique<Checkpointer>(path_);
+  // Replaces SQLite's own checkpoint-on-commit, which would wait for the disk inside a frame.
+  sqlite3_wal_hook(db_, &SqliteStore::OnWalCommit, this);
 }
 
 SqliteStore::~SqliteStore() {
+  // Stopped first so that the last commit cannot meet its lock.
+  checkpointer_.reset();
   Commit();
   Close();
 }
@@ -337,6 +434,8 @@ bool SqliteStore::MoveAside(std::string& error) {
 }
 
 void SqliteStore::Close() {
+  // Its connection goes first, so closing ours (the last one) folds the WAL in and removes it.
+  checkpointer_.reset();
   for (sqlite3_stmt** stmt : {&upsert_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -382,36 +481,44 @@ void SqliteStore::Commit() {
   if (dirty_.empty()) return;
   if (db_) {
     std::string error;
-    if (!WriteDirty(error)) {
+    const int rc = WriteDirty(error);
+    if (rc != SQLITE_OK) {
       if (!sqlite3_get_autocommit(db_)) {
         sqlite3_step(rollback_);
         sqlite3_reset(rollback_);
       }
-      if (!failing_) {
+      const auto now = std::chrono::steady_clock::now();
+      if (!failing_) failingSince_ = now;
+      failing_ = true;
+      // The checkpointer holds the file for a moment now and then; the keys simply go out with
+      // a later frame. A file that stays busy (another program holds it) is worth a line.
+      const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+      if (!failureReported_ && (!busy || now - failingSince_ >= kBusyBeforeReport)) {
         Log::Write("Could not save progress to " + path_.string() + " (" + error +
                    "); the changes are kept and saving is retried every frame.");
-        failing_ = true;
+        failureReported_ = true;
       }
       return;
     }
-    if (failing_) {
+    if (failureReported_) {
       Log::Write("Saving to " + path_.string() + " works again; the pending changes are saved.");
-      failing_ = false;
     }
+    failureReported_ = false;
+    failing_ = false;
   }
   for (Map::value_type* pair : dirty_) pair->second.dirty = false;
   dirty_.clear();
 }
 
-bool SqliteStore::WriteDirty(std::string& error) {
+int SqliteStore::WriteDirty(std::string& error) {
   auto run = [this, &error](sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) return SQLITE_OK;
     error = Describe(db_, rc);
-    return false;
+    return rc;
   };
-  if (!run(begin_)) return false;
+  if (int rc = run(begin_); rc != SQLITE_OK) return rc;
   for (Map::value_type* pair : dirty_) {
     // Keys and values live in map nodes that outlive the statement step: no copies needed.
     const std::string& key = pair->first;
@@ -422,7 +529,7 @@ bool SqliteStore::WriteDirty(std::string& error) {
       const std::string& text = std::get<std::string>(pair->second.value);
       sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    if (!run(upsert_)) return false;
+    if (int rc = run(upsert_); rc != SQLITE_OK) return rc;
   }
   return run(commit_);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -26,9 +28,12 @@ namespace engine {
 //   -wal/-shm companions), never deleted; one log line says where it went; the store starts empty.
 // - When the directory or file cannot be opened for writing the store runs from memory only
 //   (IsPersistent() is false) after one log line; whatever could be read is still served.
-// - A failed commit keeps the keys pending for the next frame and is logged once per streak.
+// - A failed commit keeps the keys pending for the next frame and is logged once per streak (a
+//   file that is merely busy, only once it stays busy for a while).
 // - Rows of other stored types (REAL, BLOB, NULL) read as absent and stay untouched unless the
 //   key is written; an INTEGER beyond int range reads clamped.
+// - WAL checkpoints (the only step that waits for the disk) run on a background thread, so no
+//   frame pays for them.
 // Not thread-safe: the frame loop owns it.
 class SqliteStore : public Store {
  public:
@@ -52,6 +57,9 @@ class SqliteStore : public Store {
   // that could not be moved aside).
   bool IsPersistent() const { return db_ != nullptr; }
   const std::filesystem::path& FilePath() const { return path_; }
+  // True while writes wait for a commit that succeeds (after a failed or busy commit, or between
+  // a write and the next Commit()).
+  bool HasPendingWrites() const { return !dirty_.empty(); }
   // Where a damaged file was moved at open; empty when nothing was moved.
   const std::filesystem::path& MovedAsidePath() const { return movedAside_; }
 
@@ -75,10 +83,15 @@ class SqliteStore : public Store {
   bool MoveAside(std::string& error);
   void Close();
   void Set(const std::string& key, Value value);
-  bool WriteDirty(std::string& error);
+  // Returns the SQLite result code (SQLITE_OK on success).
+  int WriteDirty(std::string& error);
+
+  class Checkpointer;
+  static int OnWalCommit(void* self, sqlite3* db, const char* schema, int walPages);
 
   std::filesystem::path path_;
   std::filesystem::path movedAside_;
+  std::unique_ptr<Checkpointer> checkpointer_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
@@ -87,7 +100,10 @@ class SqliteStore : public Store {
   Map values_;
   // Node pointers stay valid across rehashing, and no key is ever erased.
   std::vector<Map::value_type*> dirty_;
+  // Start of the current streak of failed commits; meaningful while failing_.
+  std::chrono::steady_clock::time_point failingSince_;
   bool failing_ = false;
+  bool failureReported_ = false;
 };
 
 }  // namespace engine

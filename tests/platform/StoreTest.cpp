@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -249,6 +250,8 @@ TEST_F(StoreFileTest, AKilledProcessResumesFromItsLastCommittedFrame) {
         store.SetString("checkText", std::to_string(n));
         store.SetInt("check", n);
         store.Commit();
+        // A commit that met a busy file stays pending and is not yet a committed frame.
+        if (store.HasPendingWrites()) continue;
         if (write(fds[1], &n, sizeof n) != sizeof n) break;
       }
       _exit(0);
@@ -459,36 +462,64 @@ TEST_F(StoreFileTest, OtherStoredTypesReadAsAbsentAndStayUntilWritten) {
 
 // --- failures of the environment ----------------------------------------------------------------
 
-TEST_F(StoreFileTest, AFailedCommitKeepsTheChangesAndIsLoggedOncePerStreak) {
+// A file-size limit makes the disk refuse the write, as a full disk would. It runs in a child so
+// the limit stays out of the test process.
+TEST_F(StoreFileTest, AFailedWriteKeepsTheChangesAndIsLoggedOncePerStreak) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    int faults = 0;
+    {
+      SqliteStore store(dir_);
+      store.SetInt("coins", 1);
+      store.Commit();
+      rlimit normal{};
+      getrlimit(RLIMIT_FSIZE, &normal);
+      rlimit tight = normal;
+      tight.rlim_cur = 256 * 1024;
+      setrlimit(RLIMIT_FSIZE, &tight);
+      store.SetString("album", std::string(1 << 20, 'p'));
+      store.SetInt("coins", 2);
+      for (int frame = 0; frame < 3; ++frame) store.Commit();
+      if (!store.HasPendingWrites()) faults |= 1;
+      if (store.GetInt("coins") != 2) faults |= 2;
+      setrlimit(RLIMIT_FSIZE, &normal);
+      store.Commit();
+      if (store.HasPendingWrites()) faults |= 4;
+    }
+    _exit(faults);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: committed past the limit, 2: lost the value, 4: did not recover";
+  EXPECT_EQ(LogLinesWith("Could not save").size(), 1u) << LogText();
+  EXPECT_EQ(LogLinesWith("works again").size(), 1u) << LogText();
+  SqliteStore restarted(dir_);
+  EXPECT_EQ(restarted.GetInt("coins"), 2);
+  EXPECT_EQ(restarted.GetString("album").size(), size_t{1} << 20);
+}
+
+// The checkpointer (or another program) holding the file for a moment delays a frame's writes;
+// they go out whole with a later commit.
+TEST_F(StoreFileTest, ABusyFileDelaysTheCommitWithoutLosingIt) {
   SqliteStore store(dir_);
-  ASSERT_TRUE(store.IsPersistent());
   {
-    // Another writer holding the file stands in for a full or failing disk.
     RawDb other(File());
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
     store.SetInt("coins", 10);
-    store.Commit();
     store.SetString("name", "Ann");
     store.Commit();
-    store.Commit();
-    EXPECT_EQ(LogLinesWith("Could not save").size(), 1u) << LogText();
+    EXPECT_TRUE(store.HasPendingWrites());
     EXPECT_EQ(store.GetInt("coins"), 10);
     other.Exec("ROLLBACK");
   }
   store.Commit();
-  EXPECT_EQ(LogLinesWith("works again").size(), 1u) << LogText();
-  {
-    SqliteStore restarted(dir_);
-    EXPECT_EQ(restarted.GetInt("coins"), 10);
-    EXPECT_EQ(restarted.GetString("name"), "Ann");
-  }
-  // A second streak is reported again.
-  RawDb other(File());
-  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
-  store.SetInt("coins", 11);
-  store.Commit();
-  EXPECT_EQ(LogLinesWith("Could not save").size(), 2u) << LogText();
-  other.Exec("ROLLBACK");
+  EXPECT_FALSE(store.HasPendingWrites());
+  SqliteStore restarted(dir_);
+  EXPECT_EQ(restarted.GetInt("coins"), 10);
+  EXPECT_EQ(restarted.GetString("name"), "Ann");
 }
 
 TEST_F(StoreFileTest, AnUnusableDirectoryFallsBackToMemory) {
