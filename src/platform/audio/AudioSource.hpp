@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/Component.hpp"
+#include "platform/Tween.hpp"
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/AudioClip.hpp"
+
+namespace engine {
+
+class AudioSystem;
+
+// Plays one clip at a time on the current AudioSystem's backend.
+//
+// The fields may be changed at any time; a playing sound follows them from the end of the frame
+// (AudioSystem's AfterLateUpdate), and Play() applies them at once. Disabling the component or
+// deactivating its object stops the sound; enabling it plays the clip when playOnEnable is set.
+// Without an AudioSystem nothing plays and IsPlaying() is false.
+class AudioSource : public Component {
+ public:
+  AudioSource() = default;
+  explicit AudioSource(std::shared_ptr<const AudioClip> c) : clip(std::move(c)) {}
+  ~AudioSource() override;
+
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1.0f;  // 0..1 (values outside are clamped when played)
+  float pitch = 1.0f;   // 1 = as recorded; 2 = twice as fast and an octave up; >= 0
+  bool loop = false;
+  bool mute = false;    // plays on, unheard: time keeps running
+  bool playOnEnable = false;
+
+  // The named clip of ClipLibrary::Shared() (nullptr, logged, for an unknown name).
+  void SetClip(std::string_view libraryName);
+
+  // Starts the clip from its beginning, also when it is already playing. Does nothing (one log
+  // line per source) without a clip or while the component is not active and enabled.
+  void Play();
+  void Stop();
+  bool IsPlaying() const;
+  // Seconds into the clip; 0 when stopped.
+  double PlaybackTime() const;
+  void SetPlaybackTime(double seconds);
+
+  // Tweens of volume and pitch, bound to this source's life.
+  Tween VolumeTo(float end, float seconds);
+  Tween PitchTo(float end, float seconds);
+
+  // The fields as a voice plays them.
+  VoiceParams Params() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class AudioSystem;
+  // The voice on the current system, made on first use; kNoVoice without a system.
+  AudioBackend::VoiceId Voice();
+  void Release();
+
+  AudioSystem* system_ = nullptr;
+  AudioBackend::VoiceId voice_ = AudioBackend::kNoVoice;
+  bool reportedRefusal_ = false;
+};
+
+}  // namespace engine
