@@ -29,6 +29,7 @@ struct TweenRecord {
   bool started = false;   // start value read
   bool rotateBy = false;  // rotation kinds: turn by `endEuler` instead of to it
   bool owned = false;     // placed in a sequence, which drives it
+  bool sequenceStarted = false;  // Sequence kind: has run at least once
   int axis = 0;           // LocalAxis: 0 = x, 1 = y, 2 = z
   int loops = 1;          // -1 = forever
   float delay = 0.0f;
@@ -76,7 +77,15 @@ enum SequenceMode { kAppend, kJoin, kInsert, kInterval, kCallback };
 // need an extra frame for that.
 constexpr double kTimeEpsilon = 1e-6;
 
-bool TargetLive(const TweenRecord& r) { return !r.life || r.life->alive; }
+// A sequence lives only while every target of its tweens does: its callbacks usually touch the
+// same objects, and must not run once those are gone.
+bool TargetLive(const TweenRecord& r) {
+  if (r.life && !r.life->alive) return false;
+  for (const auto& item : r.items) {
+    if (item.tween && !TargetLive(*item.tween)) return false;
+  }
+  return true;
+}
 
 void Finish(TweenRecord& r, bool complete);
 
@@ -176,7 +185,8 @@ float FinalProgress(const TweenRecord& r) {
 
 void Advance(TweenRecord& r, double now);
 
-void AdvanceSequence(TweenRecord& r, double t) {
+// Runs every item that has begun by sequence time `t`.
+void RunSequenceTo(TweenRecord& r, double t) {
   // Index loop: a callback may kill this sequence (which only flags records) but cannot add items,
   // because the layout is fixed once the sequence has started.
   for (size_t i = 0; i < r.items.size() && !r.Finished(); ++i) {
@@ -191,6 +201,24 @@ void AdvanceSequence(TweenRecord& r, double t) {
   }
 }
 
+void AdvanceSequence(TweenRecord& r, double from, double t) {
+  // A long frame may cross several starts and ends: stop at each in turn, so completions and
+  // callbacks run in timeline order and each tween starts from where the previous one left off.
+  double now = from;
+  while (!r.Finished()) {
+    double next = t;
+    for (const auto& item : r.items) {
+      const double start = item.at;
+      const double end = item.tween ? start + Span(*item.tween) : start;
+      if (start > now + kTimeEpsilon && start < next) next = start;
+      if (end > now + kTimeEpsilon && end < next) next = end;
+    }
+    RunSequenceTo(r, next);
+    now = next;
+    if (now >= t) break;
+  }
+}
+
 // Brings `r` to `now` seconds after it began (delay included).
 void Advance(TweenRecord& r, double now) {
   if (r.Finished()) return;
@@ -198,12 +226,14 @@ void Advance(TweenRecord& r, double now) {
     Finish(r, false);
     return;
   }
+  const double before = std::max(0.0, r.elapsed - r.delay);
   r.elapsed = now;
   if (now + kTimeEpsilon < r.delay) return;
   if (!r.started) ReadStart(r);
   const double t = std::max(0.0, now - r.delay);
   if (r.kind == Kind::Sequence) {
-    AdvanceSequence(r, t);
+    AdvanceSequence(r, r.sequenceStarted ? before : 0.0, t);
+    r.sequenceStarted = true;
     if (!r.Finished() && t + kTimeEpsilon >= r.duration) Finish(r, true);
     return;
   }
