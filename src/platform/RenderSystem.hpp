@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/EngineSystem.hpp"
 
@@ -8,7 +12,9 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class Scene;
 class WorldDrawable;
+struct MaskLayerKey;
 
 // Something drawn in screen space after the world (UI canvases). DrawScreen receives the frame's
 // renderer; its draws use screen pixels (origin bottom-left, y up) through their own matrices.
@@ -44,10 +50,19 @@ class RenderSystem : public EngineSystem {
   // Everything Render() does except presenting: tests read the pixels back afterwards.
   void DrawFrame(Engine& engine);
 
+  // Rasterises the sprites on screen for the scale they will have once `camera` reaches
+  // `targetOrthographicSize`; call when a zoom starts.
+  void PrepareZoom(const Camera& camera, float targetOrthographicSize);
+
  private:
+  struct Impl;
+  void DrawWorld(const Scene& scene, const glm::mat4& worldToScreen);
+  MaskLayerKey MaskKeyOf(const WorldDrawable& drawable) const;
+  void DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t end, const glm::mat4& worldToScreen);
+
   Renderer& renderer_;
   std::vector<ScreenDrawable*> screen_;
-  std::vector<WorldDrawable*> sorted_;  // reused each frame, no per-frame allocation
+  std::unique_ptr<Impl> impl_;  // per-frame scratch and mask layer caches, reused across frames
 };
 
 }  // namespace engine

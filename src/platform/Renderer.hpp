@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +26,12 @@ struct DrawParams {
   bool flipX = false;
   bool flipY = false;
   FillSpec fill;
+};
+
+// One mask shape of a masked layer: the alpha of `sprite` drawn through `toScreen`.
+struct MaskShape {
+  Sprite sprite;
+  glm::mat4 toScreen{1.0f};
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -66,6 +74,45 @@ class Renderer {
   // Screen-pixel clip rectangles (x, y, width, height), nested by intersection.
   virtual void PushClipRect(const glm::vec4& rect) = 0;
   virtual void PopClipRect() = 0;
+
+  // Frame hooks, called by the render system; the headless twin ignores them.
+  virtual void BeginFrame(const Color& clearColor) { (void)clearColor; }
+  virtual void Present() {}
+  // The current frame (call before Present) as tightly packed RGBA rows, top row first.
+  // False when nothing can be read (headless, or the read failed).
+  virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+    (void)rgba;
+    (void)size;
+    return false;
+  }
+  // Rasterises `sprite` now for an on-screen scale of `pixelsPerSvgUnit`, so a zoom that will
+  // reach that scale does not rasterise while it runs.
+  virtual void PrepareSprite(const Sprite& sprite, float pixelsPerSvgUnit) {
+    (void)sprite;
+    (void)pixelsPerSvgUnit;
+  }
+
+  // Offscreen layers for sprite masks. Between BeginLayer and EndLayer, draws go into layer `id`,
+  // which covers `screenRect` (x, y, width, height in screen pixels; draws keep using screen
+  // matrices). `clear` starts it transparent; otherwise new draws add to what it holds, which lets
+  // a caller append to a cached layer. ApplyLayerMask keeps the layer's content only inside
+  // (or outside) the union of `masks`; CompositeLayer draws the masked result onto the screen.
+  // A layer keeps its pixels until it is cleared or released. BeginLayer returns false when the
+  // backend has no layers; the caller then skips the masked draws.
+  virtual bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
+    (void)id;
+    (void)screenRect;
+    (void)clear;
+    return false;
+  }
+  virtual void EndLayer() {}
+  virtual void ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) {
+    (void)id;
+    (void)masks;
+    (void)inside;
+  }
+  virtual void CompositeLayer(int id) { (void)id; }
+  virtual void ReleaseLayer(int id) { (void)id; }
 };
 
 }  // namespace engine

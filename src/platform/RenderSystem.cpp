@@ -1,0 +1,291 @@
+#include "platform/RenderSystem.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include "platform/Camera.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/SpriteMask.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/Transform.hpp"
+#include "platform/WorldDrawable.hpp"
+
+namespace engine {
+namespace {
+
+RenderSystem* gCurrentSystem = nullptr;
+std::uint64_t gNextSerial = 1;
+
+std::vector<WorldDrawable*>& Drawables() {
+  static std::vector<WorldDrawable*> drawables;
+  return drawables;
+}
+
+}  // namespace
+
+std::uint64_t HashFloats(std::uint64_t h, const float* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &values[i], sizeof bits);
+    h = HashMix(h, bits);
+  }
+  return h;
+}
+
+WorldDrawable::WorldDrawable() : serial_(gNextSerial++) {}
+WorldDrawable::~WorldDrawable() { UnregisterDrawable(); }
+
+void WorldDrawable::RegisterDrawable() {
+  if (registered_) return;
+  registered_ = true;
+  Drawables().push_back(this);
+}
+
+void WorldDrawable::UnregisterDrawable() {
+  if (!registered_) return;
+  registered_ = false;
+  std::erase(Drawables(), this);
+}
+
+// What a masked run is drawn into: one cached layer per (mask owner, group, interaction,
+// occurrence in the frame). The layer keeps its pixels, so a frame in which nothing in the run
+// changed only composites it, and a frame that only appended stamps draws just the new ones.
+struct MaskLayerKey {
+  const Transform* owner = nullptr;
+  int group = 0;
+  MaskInteraction interaction = MaskInteraction::None;
+  int occurrence = 0;
+  auto Tie() const { return std::tie(owner, group, interaction, occurrence); }
+  bool operator<(const MaskLayerKey& o) const { return Tie() < o.Tie(); }
+  bool SameRun(const MaskLayerKey& o) const { return owner == o.owner && group == o.group && interaction == o.interaction; }
+};
+
+struct MaskLayerState {
+  int id = 0;
+  std::vector<std::uint64_t> signatures;
+  std::uint64_t viewSignature = 0;
+  std::uint64_t maskSignature = 0;
+  glm::ivec4 rect{0};
+  long long lastFrame = -1;
+  bool valid = false;
+};
+
+struct RenderSystem::Impl {
+  struct SortKey {
+    int layer;
+    int order;
+    float z;
+    std::uint64_t serial;
+    WorldDrawable* drawable;
+  };
+  std::vector<SortKey> keys;
+  std::vector<SpriteMask*> masks;
+  std::vector<MaskShape> shapes;
+  std::vector<std::uint64_t> signatures;
+  std::map<MaskLayerKey, MaskLayerState> layers;
+  std::vector<ScreenDrawable*> screenOrder;
+  int nextLayerId = 1;
+  long long frame = 0;
+  bool reportedNoLayers = false;
+};
+
+RenderSystem::RenderSystem(Renderer& renderer) : renderer_(renderer), impl_(std::make_unique<Impl>()) {
+  gCurrentSystem = this;
+}
+
+RenderSystem::~RenderSystem() {
+  for (auto& [key, state] : impl_->layers) renderer_.ReleaseLayer(state.id);
+  if (gCurrentSystem == this) gCurrentSystem = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() { return gCurrentSystem; }
+
+void RenderSystem::Register(ScreenDrawable* drawable) {
+  if (drawable && std::find(screen_.begin(), screen_.end(), drawable) == screen_.end()) screen_.push_back(drawable);
+}
+
+void RenderSystem::Unregister(ScreenDrawable* drawable) { std::erase(screen_, drawable); }
+
+void RenderSystem::Render(Engine& engine) {
+  DrawFrame(engine);
+  renderer_.Present();
+}
+
+void RenderSystem::DrawFrame(Engine& engine) {
+  ++impl_->frame;
+  Camera* camera = Camera::Main();
+  renderer_.BeginFrame(camera ? camera->backgroundColor : Color(0.0f, 0.0f, 0.0f, 1.0f));
+  if (camera) DrawWorld(engine.scene(), camera->WorldToScreenMatrix(renderer_.OutputSize()));
+
+  // Drop layers of groups that were not drawn this frame so their textures are freed.
+  for (auto it = impl_->layers.begin(); it != impl_->layers.end();) {
+    if (it->second.lastFrame != impl_->frame) {
+      renderer_.ReleaseLayer(it->second.id);
+      it = impl_->layers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  // Registration during drawing takes effect next frame: iterate a copy.
+  impl_->screenOrder = screen_;
+  std::stable_sort(impl_->screenOrder.begin(), impl_->screenOrder.end(),
+                   [](ScreenDrawable* a, ScreenDrawable* b) { return a->DrawOrder() < b->DrawOrder(); });
+  for (ScreenDrawable* d : impl_->screenOrder) {
+    if (std::find(screen_.begin(), screen_.end(), d) != screen_.end()) d->DrawScreen(renderer_);
+  }
+}
+
+void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen) {
+  auto& keys = impl_->keys;
+  keys.clear();
+  for (WorldDrawable* d : Drawables()) {
+    if (&d->DrawScene() != &scene) continue;
+    const glm::mat4& m = d->DrawTransform().LocalToWorld();
+    keys.push_back({d->sortingLayer, d->orderInLayer, m[3][2], d->DrawSerial(), d});
+  }
+  std::sort(keys.begin(), keys.end(), [](const Impl::SortKey& a, const Impl::SortKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther from the camera (larger z) first
+    return a.serial < b.serial;
+  });
+
+  impl_->masks.clear();
+  for (SpriteMask* m : SpriteMask::All()) {
+    if (&m->scene() == &scene && m->sprite) impl_->masks.push_back(m);
+  }
+
+  std::map<std::tuple<const Transform*, int, MaskInteraction>, int> occurrences;
+  for (size_t i = 0; i < keys.size();) {
+    WorldDrawable* d = keys[i].drawable;
+    if (d->maskInteraction == MaskInteraction::None) {
+      d->DrawWorld(renderer_, worldToScreen);
+      ++i;
+      continue;
+    }
+    MaskLayerKey key = MaskKeyOf(*d);
+    size_t end = i + 1;
+    while (end < keys.size() && keys[end].drawable->maskInteraction != MaskInteraction::None &&
+           MaskKeyOf(*keys[end].drawable).SameRun(key)) {
+      ++end;
+    }
+    key.occurrence = occurrences[{key.owner, key.group, key.interaction}]++;
+    DrawMaskedRun(key, i, end, worldToScreen);
+    i = end;
+  }
+}
+
+MaskLayerKey RenderSystem::MaskKeyOf(const WorldDrawable& d) const {
+  MaskLayerKey key;
+  key.group = d.maskGroup;
+  key.interaction = d.maskInteraction;
+  for (const Transform* t = &d.DrawTransform(); t && !key.owner; t = t->Parent()) {
+    for (SpriteMask* m : impl_->masks) {
+      if (&m->transform() == t) {
+        key.owner = t;
+        break;
+      }
+    }
+  }
+  return key;
+}
+
+void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t end, const glm::mat4& worldToScreen) {
+  const bool inside = key.interaction == MaskInteraction::VisibleInsideMask;
+  // The group's masks: on the owner and its ancestors, plus the explicit group.
+  auto& shapes = impl_->shapes;
+  shapes.clear();
+  std::uint64_t maskSignature = 0;
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (SpriteMask* m : impl_->masks) {
+    bool member = key.group != 0 && m->maskGroup == key.group;
+    if (!member && key.owner) member = key.owner == &m->transform() || key.owner->IsChildOf(m->transform());
+    if (!member) continue;
+    MaskShape shape{m->sprite, worldToScreen * SpriteToWorld(m->transform().LocalToWorld())};
+    const glm::vec2 size = renderer_.SpriteSize(m->sprite);
+    if (size.x <= 0.0f || size.y <= 0.0f) continue;
+    for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+      const glm::vec2 p = glm::vec2(shape.toScreen * glm::vec4((corner - m->sprite.pivot) * size, 0.0f, 1.0f));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    maskSignature = HashFloats(maskSignature, &shape.toScreen[0][0], 16);
+    maskSignature = HashMix(maskSignature, std::hash<std::string>{}(m->sprite.file) + static_cast<unsigned>(m->sprite.variant));
+    maskSignature = HashFloats(maskSignature, &m->sprite.pivot.x, 2);
+    shapes.push_back(std::move(shape));
+  }
+
+  const glm::ivec2 out = renderer_.OutputSize();
+  if (shapes.empty()) {
+    // Nothing to be inside of; outside of nothing is everywhere.
+    if (!inside) {
+      for (size_t i = begin; i < end; ++i) impl_->keys[i].drawable->DrawWorld(renderer_, worldToScreen);
+    }
+    return;
+  }
+  glm::ivec4 rect(0, 0, out.x, out.y);
+  if (inside) {
+    const glm::ivec2 a = glm::max(glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(0));
+    const glm::ivec2 b = glm::min(glm::ivec2(glm::ceil(hi)) + 1, out);
+    if (b.x <= a.x || b.y <= a.y) return;  // the mask is off screen: nothing inside is visible
+    rect = glm::ivec4(a, b - a);
+  }
+
+  auto& signatures = impl_->signatures;
+  signatures.clear();
+  for (size_t i = begin; i < end; ++i) signatures.push_back(impl_->keys[i].drawable->DrawSignature());
+  std::uint64_t viewSignature = HashFloats(0, &worldToScreen[0][0], 16);
+  viewSignature = HashMix(viewSignature, (static_cast<std::uint64_t>(out.x) << 32) | static_cast<std::uint32_t>(out.y));
+
+  MaskLayerState& state = impl_->layers[key];
+  if (state.id == 0) state.id = impl_->nextLayerId++;
+  state.lastFrame = impl_->frame;
+
+  const bool reusable = state.valid && state.rect == rect && state.viewSignature == viewSignature &&
+                        state.signatures.size() <= signatures.size() &&
+                        std::equal(state.signatures.begin(), state.signatures.end(), signatures.begin());
+  const size_t first = reusable ? begin + state.signatures.size() : begin;
+  bool masked = reusable && state.maskSignature == maskSignature;
+  if (!reusable || first < end) {
+    if (!renderer_.BeginLayer(state.id, rect, !reusable)) {
+      if (!impl_->reportedNoLayers) {
+        impl_->reportedNoLayers = true;
+        Log::Write("Renderer has no offscreen layers: masked sprites are not drawn");
+      }
+      state.valid = false;
+      return;
+    }
+    for (size_t i = first; i < end; ++i) impl_->keys[i].drawable->DrawWorld(renderer_, worldToScreen);
+    renderer_.EndLayer();
+    masked = false;
+  }
+  if (!masked) renderer_.ApplyLayerMask(state.id, shapes, inside);
+  renderer_.CompositeLayer(state.id);
+
+  state.valid = true;
+  state.rect = rect;
+  state.viewSignature = viewSignature;
+  state.maskSignature = maskSignature;
+  state.signatures.swap(signatures);
+}
+
+void RenderSystem::PrepareZoom(const Camera& camera, float targetOrthographicSize) {
+  const glm::ivec2 out = renderer_.OutputSize();
+  const float pixelsPerUnit = static_cast<float>(out.y) / (2.0f * std::max(targetOrthographicSize, 1e-6f));
+  const Scene& scene = camera.scene();
+  for (WorldDrawable* d : Drawables()) {
+    auto* sprite = dynamic_cast<SpriteRenderer*>(d);
+    if (!sprite || !sprite->sprite || &d->DrawScene() != &scene) continue;
+    const glm::mat4& m = sprite->transform().LocalToWorld();
+    const float scale = std::max(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])));
+    renderer_.PrepareSprite(sprite->sprite, pixelsPerUnit * scale / kSvgUnitsPerWorldUnit);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "platform/backend/sdl/FontLibrary.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <sstream>
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/Log.hpp"
+
+namespace engine {
+namespace {
+
+bool SameFamily(std::string a, std::string b) {
+  auto lower = [](std::string& s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  };
+  lower(a);
+  lower(b);
+  return a == b;
+}
+
+// The file of `family` at `weight`, only if fontconfig really has that family (its best match
+// for an unknown family is some other font, which we do not want).
+std::optional<std::filesystem::path> Match(FcConfig* config, const char* family, int weight, bool* exactWeight) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+  std::optional<std::filesystem::path> out;
+  FcChar8* file = nullptr;
+  FcChar8* matchedFamily = nullptr;
+  int matchedWeight = 0;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+      FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+      SameFamily(reinterpret_cast<const char*>(matchedFamily), family)) {
+    out = std::filesystem::path(reinterpret_cast<const char*>(file));
+    if (exactWeight) {
+      *exactWeight = FcPatternGetInteger(match, FC_WEIGHT, 0, &matchedWeight) == FcResultMatch && matchedWeight == weight;
+    }
+  }
+  FcPatternDestroy(match);
+  return out;
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+  static FontLibrary library;
+  return library;
+}
+
+FontLibrary::~FontLibrary() {
+  if (!ttfReady_) return;
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+void FontLibrary::Discover() {
+  discovered_ = true;
+  if (TTF_Init() != 0) {
+    Log::Write(std::string("Text is not drawn: SDL2_ttf failed to start (") + TTF_GetError() + ")");
+    return;
+  }
+  ttfReady_ = true;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
+    Log::Write("Text is not drawn: fontconfig could not load its configuration");
+    return;
+  }
+  for (const char* family : {"Comfortaa", "DejaVu Sans"}) {
+    if (auto regular = Match(config, family, FC_WEIGHT_REGULAR, nullptr)) {
+      family_ = family;
+      regular_ = *regular;
+      bool exact = false;
+      auto bold = Match(config, family, FC_WEIGHT_BOLD, &exact);
+      if (bold && exact && *bold != regular_) boldFile_ = *bold;
+      break;
+    }
+  }
+  FcConfigDestroy(config);
+  if (regular_.empty()) {
+    Log::Write("Text is not drawn: neither the font \"Comfortaa\" (fonts-comfortaa) nor \"DejaVu Sans\" (fonts-dejavu-core) is installed");
+  }
+}
+
+bool FontLibrary::Available() {
+  if (!discovered_) Discover();
+  return ttfReady_ && !regular_.empty();
+}
+
+TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
+  if (!Available()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  auto key = std::make_pair(pixelSize, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const auto& file = bold && !boldFile_.empty() ? boldFile_ : regular_;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!font) {
+    Log::Write("Font \"" + file.string() + "\" could not be opened (" + TTF_GetError() + "); text is not drawn");
+    regular_.clear();
+    return nullptr;
+  }
+  if (bold && boldFile_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts_.emplace(key, font);
+  return font;
+}
+
+glm::vec2 FontLibrary::Measure(const std::string& text, int pixelSize, bool bold) {
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font || text.empty()) return glm::vec2(0.0f);
+  std::istringstream lines(text);
+  std::string line;
+  int widest = 0, count = 0;
+  while (std::getline(lines, line)) {
+    int w = 0, h = 0;
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    widest = std::max(widest, w);
+    ++count;
+  }
+  if (!text.empty() && text.back() == '\n') ++count;
+  const int height = TTF_FontHeight(font) + (count - 1) * TTF_FontLineSkip(font);
+  return {static_cast<float>(widest), static_cast<float>(height)};
+}
+
+}  // namespace engine

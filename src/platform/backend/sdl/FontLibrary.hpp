@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <SDL2/SDL_ttf.h>
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// The game font through SDL2_ttf, found with fontconfig: family "Comfortaa", else "DejaVu Sans".
+// When neither is installed, one log line says so and Font() returns null (text is not drawn).
+// Works without a video device, so the headless renderer measures with it too.
+class FontLibrary {
+ public:
+  static FontLibrary& Instance();
+  ~FontLibrary();
+
+  // Null when no font is available. Sizes are pixels (line height as SDL2_ttf understands it).
+  TTF_Font* Font(int pixelSize, bool bold);
+  bool Available();
+  // Width of the widest line and height of all lines, in pixels.
+  glm::vec2 Measure(const std::string& text, int pixelSize, bool bold);
+  const std::string& Family() const { return family_; }
+
+ private:
+  FontLibrary() = default;
+  void Discover();
+
+  bool discovered_ = false;
+  bool ttfReady_ = false;
+  std::string family_;
+  std::filesystem::path regular_;
+  std::filesystem::path boldFile_;  // empty: synthesise bold from the regular face
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

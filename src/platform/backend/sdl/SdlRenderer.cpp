@@ -1,0 +1,386 @@
+#include "platform/backend/sdl/SdlRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "platform/Log.hpp"
+#include "platform/backend/sdl/FontLibrary.hpp"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+constexpr size_t kTextCacheSoftLimit = 256;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer) {
+  // Mask multiply: keep the layer (premultiplied) scaled by the mask's alpha, or by its inverse.
+  keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // Layers hold premultiplied colour (normal blending into a transparent target produces it).
+  premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  vertices_.reserve(64);
+  indices_.reserve(192);
+  RefreshOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, layer] : layers_) {
+    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
+      if (t) SDL_DestroyTexture(t);
+    }
+  }
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+}
+
+void SdlRenderer::RefreshOutputSize() {
+  if (inLayer_) return;
+  int w = 0, h = 0;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (target) SDL_SetRenderTarget(renderer_, nullptr);
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) output_ = {w, h};
+  if (target) SDL_SetRenderTarget(renderer_, target);
+  targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
+}
+
+SDL_FPoint SdlRenderer::ToTarget(const glm::mat4& toScreen, glm::vec2 local) const {
+  const glm::vec4 p = toScreen * glm::vec4(local, 0.0f, 1.0f);
+  return SDL_FPoint{p.x - targetLeftTop_.x, targetLeftTop_.y - p.y};
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
+                           glm::vec2 uv1, const Color& color, const FillSpec& fill) {
+  const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  if (fill.method != FillMethod::None && amount <= 0.0f) return;
+  if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
+    const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
+    if (fill.origin == 0) {
+      hi[axis] = lo[axis] + (hi[axis] - lo[axis]) * amount;
+      uv1[axis] = uv0[axis] + (uv1[axis] - uv0[axis]) * amount;
+    } else {
+      lo[axis] = hi[axis] - (hi[axis] - lo[axis]) * amount;
+      uv0[axis] = uv1[axis] - (uv1[axis] - uv0[axis]) * amount;
+    }
+  } else if (fill.method == FillMethod::Radial360 && amount < 1.0f) {
+    DrawRadial(texture, toScreen, lo, hi, uv0, uv1, c, fill);
+    return;
+  }
+  vertices_.clear();
+  const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+  const glm::vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+  for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{ToTarget(toScreen, corners[i]), c, SDL_FPoint{uvs[i].x, uvs[i].y}});
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, kQuad, 6);
+}
+
+void SdlRenderer::DrawRadial(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
+                             glm::vec2 uv1, SDL_Color color, const FillSpec& fill) {
+  constexpr float kPi = std::numbers::pi_v<float>;
+  const glm::vec2 centre = (lo + hi) * 0.5f;
+  const glm::vec2 half = (hi - lo) * 0.5f;
+  if (half.x <= 0.0f || half.y <= 0.0f) return;
+  static const float kOriginAngle[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};  // bottom, right, top, left
+  const float start = kOriginAngle[std::clamp(fill.origin, 0, 3)];
+  const float sweep = 2.0f * kPi * std::clamp(fill.amount, 0.0f, 1.0f) * (fill.clockwise ? -1.0f : 1.0f);
+  // Sample the sweep at its ends and at every rectangle corner inside it, so each fan edge
+  // runs along one side of the rectangle.
+  float angles[8];
+  int count = 0;
+  angles[count++] = 0.0f;
+  const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
+                                 std::atan2(-half.y, half.x)};
+  for (float corner : cornerAngles) {
+    // Offset of the corner from the start along the sweep direction, in [0, 2π).
+    float offset = (corner - start) * (fill.clockwise ? -1.0f : 1.0f);
+    offset = std::fmod(std::fmod(offset, 2 * kPi) + 2 * kPi, 2 * kPi);
+    if (offset < std::abs(sweep)) angles[count++] = offset;
+  }
+  angles[count++] = std::abs(sweep);
+  std::sort(angles, angles + count);
+  auto uvOf = [&](glm::vec2 p) { return uv0 + (p - lo) / (hi - lo) * (uv1 - uv0); };
+  auto vertex = [&](glm::vec2 p) {
+    const glm::vec2 uv = uvOf(p);
+    return SDL_Vertex{ToTarget(toScreen, p), color, SDL_FPoint{uv.x, uv.y}};
+  };
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(vertex(centre));
+  for (int i = 0; i < count; ++i) {
+    const float a = start + angles[i] * (fill.clockwise ? -1.0f : 1.0f);
+    const glm::vec2 d(std::cos(a), std::sin(a));
+    const float t = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f,
+                             std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f);
+    vertices_.push_back(vertex(centre + d * t));
+    if (i > 0) {
+      indices_.push_back(0);
+      indices_.push_back(i);
+      indices_.push_back(i + 1);
+    }
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, const DrawParams& params) {
+  const glm::vec2 size = sprites_.Size(sprite);
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  const float scale = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1])));
+  if (scale * std::max(size.x, size.y) < 0.25f) return;  // smaller than a pixel
+  SDL_Texture* texture = sprites_.Texture(sprite, scale);
+  if (!texture) return;
+  const glm::vec2 lo = -sprite.pivot * size;
+  const glm::vec2 hi = (glm::vec2(1.0f) - sprite.pivot) * size;
+  // Texture rows run top-down while local y runs up: the bottom edge samples v = 1.
+  const glm::vec2 uv0(params.flipX ? 1.0f : 0.0f, params.flipY ? 0.0f : 1.0f);
+  const glm::vec2 uv1(params.flipX ? 0.0f : 1.0f, params.flipY ? 1.0f : 0.0f);
+  DrawQuad(texture, toScreen, lo, hi, uv0, uv1, params.color, params.fill);
+}
+
+void SdlRenderer::DrawRect(glm::vec2 size, glm::vec2 pivot, const glm::mat4& toScreen, const DrawParams& params) {
+  const glm::vec2 lo = -pivot * size;
+  DrawQuad(nullptr, toScreen, lo, lo + size, glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 0.0f), params.color, params.fill);
+}
+
+SdlRenderer::TextTexture* SdlRenderer::Text(const std::string& text, int pixels, bool bold, int wrap, TextAlign align) {
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrap) + std::to_string(static_cast<int>(align));
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = FontLibrary::Instance().Font(pixels, bold);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+  TextTexture entry;
+  entry.lastUsed = frame_;
+  if (surface) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.size = {surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+  }
+  return &texts_.emplace(std::move(key), entry).first->second;
+}
+
+void SdlRenderer::DrawText(const TextParams& params, const glm::mat4& toScreen) {
+  if (params.text.empty() || params.color.a <= 0.0f) return;
+  const int pixels = static_cast<int>(std::lround(params.fontSize));
+  if (pixels < 1) return;
+  const glm::vec2 scale(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1])));
+  if (scale.x <= 1e-6f || scale.y <= 1e-6f) return;
+  const int wrap = params.rectSize.x > 0.0f ? std::max(1, static_cast<int>(params.rectSize.x * scale.x)) : 0;
+  TextTexture* text = Text(params.text, pixels, params.bold, wrap, params.align);
+  if (!text || !text->texture) return;
+  // Lay the rendered pixels out in local units so rotation and non-uniform scale carry through.
+  const glm::vec2 size = glm::vec2(text->size) / scale;
+  const glm::vec2 box = params.rectSize * 0.5f;
+  glm::vec2 lo;
+  lo.x = params.align == TextAlign::Left ? -box.x : params.align == TextAlign::Right ? box.x - size.x : -size.x * 0.5f;
+  lo.y = params.valign == TextVAlign::Top ? box.y - size.y : params.valign == TextVAlign::Bottom ? -box.y : -size.y * 0.5f;
+  DrawQuad(text->texture, toScreen, lo, lo + size, glm::vec2(0.0f, 1.0f), glm::vec2(1.0f, 0.0f), params.color, FillSpec{});
+}
+
+glm::vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool bold) {
+  return FontLibrary::Instance().Measure(text, std::max(1, static_cast<int>(std::lround(fontSize))), bold);
+}
+
+void SdlRenderer::ApplyClip() {
+  if (inLayer_) return;  // layers are never clipped; the stack applies again after EndLayer
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+  }
+}
+
+void SdlRenderer::PushClipRect(const glm::vec4& rect) {
+  SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(output_.y - rect.y - rect.w)),
+             static_cast<int>(std::ceil(rect.z)), static_cast<int>(std::ceil(rect.w))};
+  if (!clips_.empty()) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = SDL_Rect{0, 0, 0, 0};
+    r = both;
+  }
+  // SDL treats an empty clip rectangle as "no clipping"; a 0-size push must hide everything.
+  if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+  clips_.push_back(r);
+  ApplyClip();
+}
+
+void SdlRenderer::PopClipRect() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::BeginFrame(const Color& clearColor) {
+  ++frame_;
+  if (inLayer_) EndLayer();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  RefreshOutputSize();
+  clips_.clear();
+  ApplyClip();
+  const SDL_Color c = ToSdl(clearColor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sprites_.EndFrame();
+  if (texts_.size() > kTextCacheSoftLimit) {
+    std::erase_if(texts_, [this](auto& entry) {
+      if (entry.second.lastUsed >= frame_ - 60) return false;
+      if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+      return true;
+    });
+  }
+}
+
+void SdlRenderer::Present() {
+  if (captureNext_ || captureEvery_) {
+    captureNext_ = false;
+    if (!ReadPixels(capture_, captureSize_)) captureSize_ = {0, 0};
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+  if (inLayer_) EndLayer();
+  const glm::ivec2 out = output_;
+  if (out.x <= 0 || out.y <= 0) return false;
+  rgba.resize(static_cast<size_t>(out.x) * static_cast<size_t>(out.y) * 4u);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), out.x * 4) != 0) {
+    Log::Write(std::string("Reading the frame back failed: ") + SDL_GetError());
+    return false;
+  }
+  size = out;
+  return true;
+}
+
+bool SdlRenderer::LastCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const {
+  if (captureSize_.x <= 0) return false;
+  rgba = capture_;
+  size = captureSize_;
+  return true;
+}
+
+bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size) {
+  if (layer.content && size.x <= layer.capacity.x && size.y <= layer.capacity.y) return true;
+  for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
+    if (*t) SDL_DestroyTexture(*t);
+    *t = nullptr;
+  }
+  // Round up so a mask that grows a little (a scale tween) does not reallocate every frame.
+  const glm::ivec2 capacity = (glm::max(size, layer.capacity) + 63) / 64 * 64;
+  for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
+    *t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, capacity.x, capacity.y);
+    if (!*t) {
+      Log::Write(std::string("Mask layer texture could not be created: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
+  }
+  layer.capacity = capacity;
+  return true;
+}
+
+void SdlRenderer::BindTarget(SDL_Texture* target, glm::ivec4 rect) {
+  SDL_SetRenderTarget(renderer_, target);
+  if (target) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    targetLeftTop_ = {static_cast<float>(rect.x), static_cast<float>(rect.y + rect.w)};
+  } else {
+    targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
+  }
+}
+
+bool SdlRenderer::BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
+  if (inLayer_) EndLayer();
+  Layer& layer = layers_[id];
+  const bool fresh = !layer.content || screenRect.z > layer.capacity.x || screenRect.w > layer.capacity.y;
+  if (!EnsureLayer(layer, {screenRect.z, screenRect.w})) return false;
+  layer.rect = screenRect;
+  inLayer_ = true;
+  BindTarget(layer.content, screenRect);
+  if (clear || fresh) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  return true;
+}
+
+void SdlRenderer::EndLayer() {
+  if (!inLayer_) return;
+  inLayer_ = false;
+  BindTarget(nullptr, {});
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) {
+  auto it = layers_.find(id);
+  if (it == layers_.end() || !it->second.content) return;
+  Layer& layer = it->second;
+  const SDL_Rect area{0, 0, layer.rect.z, layer.rect.w};
+  inLayer_ = true;
+  // 1. The union of the masks' alpha.
+  BindTarget(layer.mask, layer.rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  for (const MaskShape& shape : masks) DrawSprite(shape.sprite, shape.toScreen, DrawParams{});
+  // 2. result = content × mask alpha (or × its inverse).
+  BindTarget(layer.result, layer.rect);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(layer.content, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, layer.content, &area, &area);
+  SDL_SetTextureBlendMode(layer.mask, inside ? keepInside_ : keepOutside_);
+  SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  inLayer_ = false;
+  BindTarget(nullptr, {});
+  ApplyClip();
+}
+
+void SdlRenderer::CompositeLayer(int id) {
+  auto it = layers_.find(id);
+  if (it == layers_.end() || !it->second.result) return;
+  const Layer& layer = it->second;
+  const SDL_Rect source{0, 0, layer.rect.z, layer.rect.w};
+  const SDL_Rect dest{layer.rect.x, output_.y - layer.rect.y - layer.rect.w, layer.rect.z, layer.rect.w};
+  SDL_SetTextureBlendMode(layer.result, premultiplied_);
+  SDL_RenderCopy(renderer_, layer.result, &source, &dest);
+}
+
+void SdlRenderer::ReleaseLayer(int id) {
+  auto it = layers_.find(id);
+  if (it == layers_.end()) return;
+  for (SDL_Texture* t : {it->second.content, it->second.mask, it->second.result}) {
+    if (t) SDL_DestroyTexture(t);
+  }
+  layers_.erase(it);
+}
+
+}  // namespace engine
