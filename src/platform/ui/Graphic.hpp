@@ -5,6 +5,7 @@
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
+#include "platform/Tween.hpp"
 
 namespace engine {
 
@@ -26,9 +27,12 @@ class Graphic : public Component {
   Color DrawColor() const { return color * tint; }
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
+  // Tweens of `color` (all four channels) and of its alpha alone, bound to this component.
+  Tween ColorTo(const Color& end, float seconds);
+  Tween FadeTo(float alpha, float seconds);
 
   // The element's rect, or null when the object has none (then nothing is drawn or hit).
-  UIRect* Rect() const;
+  UIRect* ElementRect() const;
 
   // Draws in the element's own frame (`toScreen`, origin at the pivot); `canvasScale` is screen
   // pixels per reference pixel. Called by the canvas only while active and enabled.

@@ -25,6 +25,8 @@ class Image : public Graphic {
   float FillAmount() const { return fillAmount; }
   // Clamped to 0..1 (NaN reads as 0).
   void SetFillAmount(float amount);
+  // Tweens the fill amount, bound to this component.
+  Tween FillTo(float amount, float seconds);
 
   void Draw(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) override;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
+#include "platform/Tween.hpp"
 #include "platform/ui/PointerEvent.hpp"
 
 namespace engine {
@@ -43,6 +44,8 @@ class Slider : public Component, public PointerHandler {
   // 0..1 across the range (0 when the range is empty).
   float NormalizedValue() const;
   void SetNormalizedValue(float t);
+  // Tweens the value (through SetValue, so actions run as it moves), bound to this component.
+  Tween ValueTo(float end, float seconds);
 
   bool TakesPointerEvent(PointerEventType type) const override;
   void OnPointerEvent(const PointerEvent& event) override;

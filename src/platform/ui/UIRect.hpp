@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Tween.hpp"
 
 namespace engine {
 
@@ -67,6 +69,9 @@ class UIRect : public Component {
   void SetSize(glm::vec2 size);
   void SetSizeAlong(int axis, float size);
 
+  // Tweens anchoredPosition (a content strip gliding to an item), bound to this component.
+  Tween MoveAnchoredTo(glm::vec2 end, float seconds);
+
   // Computed layout.
   // The element's rect in its own frame (origin at the pivot), reference px.
   Rect LocalRect() const;
@@ -99,8 +104,9 @@ class UIRect : public Component {
     bool operator==(const Inputs&) const = default;
   };
   struct ParentFrame {
-    const UIRect* rect = nullptr;
-    Canvas* canvas = nullptr;
+    Handle<UIRect> rect;
+    Handle<Canvas> canvas;
+    bool isCanvasRoot = false;  // this object carries the canvas itself
   };
   void Refresh() const;
   ParentFrame FindParent() const;
@@ -113,7 +119,10 @@ class UIRect : public Component {
   mutable unsigned parentSearchPass_ = 0;
   mutable unsigned parentTransformVersion_ = 0;
   mutable ParentFrame parent_;
+  mutable Handle<Canvas> canvas_;
   mutable Rect localRect_;
+  mutable glm::vec2 parentSize_{0.0f};
+  mutable glm::mat4 parentToCanvas_{1.0f};
   mutable glm::mat4 toCanvas_{1.0f};
   mutable unsigned revision_ = 1;
   mutable bool refreshing_ = false;
