@@ -292,12 +292,15 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly, std::string& reason)
   return OpenResult::Ok;
 }
 
+// A file is ours when it has a well-formed prefs table, or no tables at all (then it is made).
+// Other tables beside a valid prefs table are left alone: a later version may keep more there.
 SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& reason) {
   std::string prefsType;
   int otherTables = 0;
   int rc = Query(db_, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
                  [&](sqlite3_stmt* s) {
                    const std::string type = ColumnText(s, 0);
+                   // Names are case-insensitive in SQL, so "PREFS" would collide with ours.
                    if (Upper(ColumnText(s, 1)) == "PREFS") {
                      prefsType = type;
                    } else if (type == "table") {

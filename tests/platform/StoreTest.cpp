@@ -290,9 +290,9 @@ struct DamagedCase {
   std::vector<std::string> companions;
 };
 
-class DamagedFileTest : public StoreFileTest, public ::testing::WithParamInterface<DamagedCase> {};
+class DamagedStoreFileTest : public StoreFileTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedFileTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
+TEST_P(DamagedStoreFileTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
   GetParam().make(File());
   const std::string original = ReadFile(File());
   std::vector<std::string> originalCompanions;
@@ -334,7 +334,7 @@ TEST_P(DamagedFileTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedFileTest,
+    Files, DamagedStoreFileTest,
     ::testing::Values(
         DamagedCase{"Garbage",
                     [](const fs::path& file) {
