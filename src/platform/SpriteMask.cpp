@@ -12,9 +12,12 @@ std::vector<SpriteMask*>& Masks() {
 
 const std::vector<SpriteMask*>& SpriteMask::All() { return Masks(); }
 
-// Every mask unregisters in OnDisable, which also runs before destruction, so the list never
-// holds a dead pointer.
-void SpriteMask::OnEnable() { Masks().push_back(this); }
+// Unregistered when disabled and again when deleted, since a whole scene going away deletes its
+// components without disabling them.
+SpriteMask::~SpriteMask() { std::erase(Masks(), this); }
+void SpriteMask::OnEnable() {
+  if (std::find(Masks().begin(), Masks().end(), this) == Masks().end()) Masks().push_back(this);
+}
 void SpriteMask::OnDisable() { std::erase(Masks(), this); }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class SpriteMask : public Component {
  public:
   SpriteMask() = default;
   explicit SpriteMask(Sprite s) : sprite(std::move(s)) {}
+  ~SpriteMask() override;
 
   Sprite sprite;
   int maskGroup = 0;

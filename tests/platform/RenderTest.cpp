@@ -1,0 +1,283 @@
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.hpp"
+#include "platform/Log.hpp"
+#include "platform/SpriteMask.hpp"
+#include "platform/TextMesh.hpp"
+#include "platform/Transform.hpp"
+#include "platform/backend/sdl/SdlRenderer.hpp"
+
+namespace engine::test {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+using RenderPlacementTest = RenderFixture;
+
+// A 2 x 0.6 bar placed off-centre and turned 30°: wherever the camera is, turned or zoomed, the
+// pixel the camera computes for a point of the bar is the bar's colour, and a point just past its
+// short side is background.
+TEST_F(RenderPlacementTest, SpriteLandsWhereTheCameraSays) {
+  struct Case {
+    const char* name;
+    float cameraDegrees;
+    float orthographicSize;
+    glm::vec2 cameraPosition;
+  };
+  const Case cases[] = {
+      {"plain", 0.0f, 5.0f, {0.0f, 0.0f}},
+      {"turned 90 and zoomed 2x", 90.0f, 2.5f, {0.5f, 0.3f}},
+      {"turned -35 and zoomed 3x", -35.0f, 5.0f / 3.0f, {1.0f, 0.8f}},
+  };
+  SpriteRenderer& bar = AddSprite("square.svg", {1.0f, 0.8f, 0.0f}, {2.0f, 0.6f, 1.0f});
+  bar.transform().SetEulerAngles({0.0f, 0.0f, 30.0f});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->orthographicSize = c.orthographicSize;
+    camera->transform().SetPosition({c.cameraPosition, -10.0f});
+    camera->transform().SetEulerAngles({0.0f, 0.0f, c.cameraDegrees});
+    Draw();
+    const Transform& t = bar.transform();
+    EXPECT_TRUE(AtWorld(glm::vec2(t.TransformPoint({0.0f, 0.0f, 0.0f}))).Near(kRed));
+    EXPECT_TRUE(AtWorld(glm::vec2(t.TransformPoint({0.4f, 0.0f, 0.0f}))).Near(kRed));   // 0.8 along the long side
+    EXPECT_TRUE(AtWorld(glm::vec2(t.TransformPoint({0.0f, 0.7f, 0.0f}))).Near(kBackground));  // 0.12 past the short side
+    EXPECT_TRUE(AtWorld(glm::vec2(t.TransformPoint({0.56f, 0.0f, 0.0f}))).Near(kBackground));
+    // Conversions are exact inverses of each other.
+    const glm::vec2 pixel(37.0f, 211.0f);
+    const glm::vec3 back = camera->WorldToScreen(glm::vec3(camera->ScreenToWorld(pixel), 0.0f));
+    EXPECT_NEAR(back.x, pixel.x, 1e-3f);
+    EXPECT_NEAR(back.y, pixel.y, 1e-3f);
+  }
+}
+
+using RenderSortTest = RenderFixture;
+
+TEST_F(RenderSortTest, SortingDecidesWhichSpriteIsOnTop) {
+  struct Case {
+    const char* name;
+    int layerA, orderA;
+    float zA;
+    int layerB, orderB;
+    float zB;
+    bool aOnTop;
+  };
+  const Case cases[] = {
+      {"all equal: created later on top", 0, 0, 0.0f, 0, 0, 0.0f, false},
+      {"higher sorting layer", 1, 0, 0.0f, 0, 0, 0.0f, true},
+      {"sorting layer beats order", 1, -5, 0.0f, 0, 10, 0.0f, true},
+      {"higher order in layer", 0, 2, 0.0f, 0, 1, 0.0f, true},
+      {"order beats z", 0, 1, 5.0f, 0, 0, -5.0f, true},
+      {"tie: nearer z on top", 0, 0, -1.0f, 0, 0, 0.0f, true},
+      {"tie: farther z below", 0, 0, 1.0f, 0, 0, 0.0f, false},
+  };
+  SpriteRenderer& a = AddSprite("white.svg", {-0.3f, 0.0f, 0.0f});
+  SpriteRenderer& b = AddSprite("white.svg", {0.3f, 0.0f, 0.0f});
+  a.color = kRed;
+  b.color = kBlue;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    a.sortingLayer = c.layerA;
+    a.orderInLayer = c.orderA;
+    a.transform().SetPosition({-0.3f, 0.0f, c.zA});
+    b.sortingLayer = c.layerB;
+    b.orderInLayer = c.orderB;
+    b.transform().SetPosition({0.3f, 0.0f, c.zB});
+    Draw();
+    EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(c.aOnTop ? kRed : kBlue));
+    EXPECT_TRUE(AtWorld({-0.7f, 0.0f}).Near(kRed));  // only A covers this
+  }
+}
+
+// A nail carrying a disc mask with paint under it, as the game nests it.
+class RenderMaskTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    if (!display) return;
+    nail = &engine->scene().CreateObject("nail");
+    nail->transform().SetLocalScale({2.0f, 2.0f, 1.0f});  // disc of radius 1 world unit
+    nail->AddComponent<SpriteMask>(Sprite{"disc.svg"});
+    GameObject& paint = engine->scene().CreateObject("paint", *nail);
+    stamp = &AddSprite("white.svg", {0.0f, 0.0f, 0.0f}, {1.5f, 1.5f, 1.0f}, &paint.transform());  // 3 x 3 world
+    stamp->maskInteraction = MaskInteraction::VisibleInsideMask;
+    stamp->color = kRed;
+  }
+  GameObject* nail = nullptr;
+  SpriteRenderer* stamp = nullptr;
+};
+
+TEST_F(RenderMaskTest, MaskClipsStampAndShrinksWithItsObject) {
+  Draw();
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
+  EXPECT_TRUE(AtWorld({0.75f, 0.0f}).Near(kRed));
+  EXPECT_TRUE(AtWorld({1.3f, 0.0f}).Near(kBackground));   // on the stamp, outside the disc
+  EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kBackground));   // in the disc's bounding box, outside the disc
+
+  nail->transform().SetLocalScale({1.0f, 1.0f, 1.0f});  // the mask's object at half scale: radius 0.5
+  Draw();
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
+  EXPECT_TRUE(AtWorld({0.75f, 0.0f}).Near(kBackground));
+}
+
+TEST_F(RenderMaskTest, CachedLayerFollowsNewAndChangedStamps) {
+  Draw();
+  // A stamp added in a later frame joins the cached layer, still clipped.
+  SpriteRenderer& added = AddSprite("white.svg", {0.6f, 0.0f, 0.0f}, {0.5f, 0.5f, 1.0f}, &nail->transform());
+  added.maskInteraction = MaskInteraction::VisibleInsideMask;
+  added.color = kBlue;
+  Draw();
+  EXPECT_TRUE(AtWorld({0.85f, 0.0f}).Near(kBlue));
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
+  EXPECT_TRUE(AtWorld({1.0f, 0.7f}).Near(kBackground));
+  // A change to an earlier stamp redraws the layer.
+  stamp->color = kGreen;
+  Draw();
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kGreen));
+  EXPECT_TRUE(AtWorld({0.85f, 0.0f}).Near(kBlue));
+  // So does removing one.
+  engine->scene().Destroy(added.gameObject());
+  Draw();
+  EXPECT_TRUE(AtWorld({0.85f, 0.0f}).Near(kGreen));
+}
+
+TEST_F(RenderMaskTest, OutsideMaskAndExplicitGroups) {
+  // Outside: the stamp shows around the disc but not in it.
+  stamp->maskInteraction = MaskInteraction::VisibleOutsideMask;
+  Draw();
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kBackground));
+  EXPECT_TRUE(AtWorld({1.3f, 0.0f}).Near(kRed));
+
+  // A renderer elsewhere in the tree is masked through a shared group id; without a mask in its
+  // group, "inside" shows nothing.
+  stamp->maskInteraction = MaskInteraction::VisibleInsideMask;
+  SpriteRenderer& loose = AddSprite("white.svg", {-3.0f, 2.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
+  loose.color = kBlue;
+  loose.maskInteraction = MaskInteraction::VisibleInsideMask;
+  loose.maskGroup = 7;
+  Draw();
+  EXPECT_TRUE(AtWorld({-3.0f, 2.0f}).Near(kBackground));
+  GameObject& holder = engine->scene().CreateObject("group mask");
+  holder.transform().SetPosition({-3.0f, 2.0f, 0.0f});
+  holder.AddComponent<SpriteMask>(Sprite{"disc.svg"}).maskGroup = 7;  // radius 0.5
+  Draw();
+  EXPECT_TRUE(AtWorld({-3.0f, 2.0f}).Near(kBlue));
+  EXPECT_TRUE(AtWorld({-3.0f, 2.7f}).Near(kBackground));
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
+}
+
+using RenderTextTest = RenderFixture;
+
+TEST_F(RenderTextTest, WorldTextIsDrawnInsideItsBox) {
+  if (display->renderer().MeasureText("Salon", 20.0f).x <= 0.0f) GTEST_SKIP() << "No font installed (Comfortaa or DejaVu Sans)";
+  GameObject& o = engine->scene().CreateObject("label");
+  o.transform().SetPosition({0.0f, 1.0f, 0.0f});
+  TextMesh& text = o.AddComponent<TextMesh>();
+  text.text = "Salon";
+  text.fontSize = 1.0f;
+  text.color = Color(0.1f, 0.1f, 0.1f, 1.0f);
+  Draw();
+  const float pixelsPerUnit = camera->PixelsPerUnit();
+  const glm::vec2 box = display->renderer().MeasureText("Salon", pixelsPerUnit);
+  const glm::vec2 centre(camera->WorldToScreen({0.0f, 1.0f, 0.0f}));
+  int inked = 0, stray = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const glm::vec2 p(x + 0.5f, y + 0.5f);
+      const bool inside = std::abs(p.x - centre.x) <= box.x / 2 + 1 && std::abs(p.y - centre.y) <= box.y / 2 + 1;
+      const bool ink = !At(p).Near(kBackground, 30);
+      if (ink && inside) ++inked;
+      if (ink && !inside) ++stray;
+    }
+  }
+  EXPECT_GT(inked, static_cast<int>(box.x * box.y * 0.05f));
+  EXPECT_EQ(stray, 0);
+}
+
+// Width in pixels of the anti-aliased transition across the nail's right side, on the row
+// through the nail's pivot.
+int EdgeWidth(const RenderFixture& f, const std::function<Rgba(glm::vec2)>& at, glm::vec2 from, float length) {
+  int partial = 0;
+  for (int i = 0; i < static_cast<int>(length); ++i) {
+    const Rgba c = at(from + glm::vec2(static_cast<float>(i) + 0.5f, 0.0f));
+    const bool fill = c.Near(ColorFromHex(0xE0407A), 12);
+    const bool background = c.Near(Color(1, 1, 1, 1), 12);
+    if (!fill && !background) ++partial;
+  }
+  (void)f;
+  return partial;
+}
+
+TEST_F(RenderTextTest, ZoomFourTimesKeepsNailEdgesSharp) {
+  AddSprite("nail.svg", {0.0f, 0.0f, 0.0f});
+  auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
+  ASSERT_NE(sdl, nullptr);
+  int widths[2] = {0, 0};
+  const float sizes[2] = {5.0f, 1.25f};
+  for (int i = 0; i < 2; ++i) {
+    camera->orthographicSize = sizes[i];
+    Draw();
+    // Scan from inside the nail (x = 0.1) to beyond its side (x = 0.4 world; the side is at 0.23).
+    const glm::vec2 from(camera->WorldToScreen({0.1f, 0.0f, 0.0f}));
+    const glm::vec2 to(camera->WorldToScreen({0.4f, 0.0f, 0.0f}));
+    widths[i] = EdgeWidth(*this, [this](glm::vec2 p) { return At(p); }, from, to.x - from.x);
+  }
+  // Magnifying a 1x raster would widen the edge about 4x; a fresh raster keeps it at a pixel or two.
+  EXPECT_GE(widths[0], 1);
+  EXPECT_LE(widths[1], widths[0] + 1) << "1x edge " << widths[0] << " px, 4x edge " << widths[1] << " px";
+
+  // A smooth zoom rasterises once per size bucket it passes, never once per frame.
+  const long long before = sdl->sprites().RasterCount();
+  for (int frame = 0; frame <= 40; ++frame) {
+    camera->orthographicSize = 5.0f - 3.75f * static_cast<float>(frame) / 40.0f;
+    Draw();
+  }
+  EXPECT_LE(sdl->sprites().RasterCount() - before, 5);
+}
+
+using RenderMissingArtTest = RenderFixture;
+
+TEST_F(RenderMissingArtTest, MissingSvgLogsOnceAndDrawsNothing) {
+  const auto logDir = std::filesystem::temp_directory_path() / ("render_log_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(logDir);
+  Log::SetFile(logDir);
+  Log::SetQuiet(true);
+  SpriteRenderer& missing = AddSprite("no_such_sprite.svg", {0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
+  missing.maskInteraction = MaskInteraction::None;
+  GameObject& m = engine->scene().CreateObject("missing mask");
+  m.AddComponent<SpriteMask>(Sprite{"no_such_mask.svg"});
+  SpriteRenderer& masked = AddSprite("square.svg", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, &m.transform());
+  masked.maskInteraction = MaskInteraction::VisibleInsideMask;
+  Draw();
+  Draw();
+  Log::SetQuiet(false);
+  for (int y = 0; y < size.y; y += 7) {
+    for (int x = 0; x < size.x; x += 7) ASSERT_TRUE(At({x + 0.5f, y + 0.5f}).Near(kBackground, 2)) << x << "," << y;
+  }
+  std::ifstream in(logDir / "log.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  int mentions = 0;
+  for (std::string line; std::getline(text, line);) mentions += line.find("no_such_sprite.svg") != std::string::npos;
+  EXPECT_EQ(mentions, 1) << text.str();
+}
+
+TEST(RenderDisplayTest, NoVideoDriverGivesOneClearError) {
+  const char* previous = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+  std::string error;
+  auto display = Display::Create(DisplayOptions{}, error);
+  if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(display, nullptr);
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine::test
