@@ -51,14 +51,15 @@ struct PhysicsFixture : ::testing::Test, Stage {};
 class SelfDestroyer : public Component {
  public:
   glm::vec2 probe{0.0f};
-  Collider2D* seenAfterDestroy = nullptr;
+  // Lives outside the component, which is gone by the time the test reads it.
+  Collider2D** seenAfterDestroy = nullptr;
 
  protected:
   void OnUpdate() override {
     if (done_) return;
     done_ = true;
     scene().Destroy(gameObject());
-    seenAfterDestroy = engine().physics().OverlapPoint(probe);
+    *seenAfterDestroy = engine().physics().OverlapPoint(probe);
   }
 
  private:
@@ -170,11 +171,13 @@ TEST_F(PhysicsFixture, ChildUnderRotatedScaledParentFollowsTheWholeChain) {
   parent.transform().SetLocalScale({3, 1, 1});
   child.transform().SetLocalRotation(Transform::EulerToQuat({0, 0, 45}));
   box.SetEnabled(false);
-  auto& circle = Circle(child, 1.0f);
+  // Large enough that a broad phase shape falling short of the ellipse would show.
+  const float r = 10.0f;
+  auto& circle = Circle(child, r);
   const Transform& t = child.transform();
   for (glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(0, 1), glm::normalize(glm::vec2(1, -1))}) {
-    const glm::vec3 in = t.TransformPoint(glm::vec3(0.97f * dir, 0));
-    const glm::vec3 out = t.TransformPoint(glm::vec3(1.03f * dir, 0));
+    const glm::vec3 in = t.TransformPoint(glm::vec3(0.97f * r * dir, 0));
+    const glm::vec3 out = t.TransformPoint(glm::vec3(1.03f * r * dir, 0));
     EXPECT_EQ(physics().OverlapPoint(glm::vec2(in)), &circle);
     EXPECT_EQ(physics().OverlapPoint(glm::vec2(out)), nullptr);
   }
@@ -376,13 +379,14 @@ TEST_F(PhysicsFixture, DestroyDuringTheFrameTakesEffectAtItsEnd) {
   GameObject& doomed = Make("doomed", {0, 0, 0});
   doomed.AddComponent<Rigidbody2D>().gravityScale = 0.0f;
   auto& doomedCollider = Circle(Make("doomedChild", {0, 0, 0}, 0, glm::vec3(1), &doomed), 1.0f);
-  auto& killer = doomed.AddComponent<SelfDestroyer>();
+  Collider2D* seen = nullptr;
+  doomed.AddComponent<SelfDestroyer>().seenAfterDestroy = &seen;
   const size_t fixturesBefore = physics().FixtureCount();
   ASSERT_EQ(physics().OverlapPoint({0, 0}), &doomedCollider);
 
   Frames(1);
   // Still part of the scene for the rest of its last frame...
-  EXPECT_EQ(killer.seenAfterDestroy, &doomedCollider);
+  EXPECT_EQ(seen, &doomedCollider);
   // ...and gone, fixtures and all, after it.
   EXPECT_EQ(physics().OverlapPoint({0, 0}), &below);
   EXPECT_LT(physics().FixtureCount(), fixturesBefore);
