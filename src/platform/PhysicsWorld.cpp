@@ -48,19 +48,6 @@ class PointCollector : public b2QueryCallback {
   }
 };
 
-// Records where the collider stands in the world; containment tests use this copy.
-void Place(Collider2D& c, const glm::mat4& m, glm::mat2& linear, glm::mat2& inverse, glm::vec2& translation,
-           float& z, bool& placed) {
-  linear = glm::mat2(m[0][0], m[0][1], m[1][0], m[1][1]);
-  translation = glm::vec2(m[3][0], m[3][1]);
-  z = m[3][2];
-  const float det = glm::determinant(linear);
-  // A zero scale (a pop-in animation's first frame) has no area and so contains nothing.
-  placed = std::isfinite(det) && std::abs(det) > 1e-12f && Finite(translation) && std::isfinite(z);
-  inverse = placed ? glm::inverse(linear) : glm::mat2(1.0f);
-  (void)c;
-}
-
 // A convex polygon the physics library accepts, or, for a piece too small or thin for its
 // tolerances, the piece's bounding box with no mass: queries still find the collider through it,
 // and containment is decided on the exact shape anyway.
@@ -226,6 +213,17 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   if (rb.angularDamping >= 0.0f && b.GetAngularDamping() != rb.angularDamping) b.SetAngularDamping(rb.angularDamping);
 }
 
+void PhysicsWorld::PlaceCollider(Collider2D& c) {
+  const glm::mat4& m = c.transform().LocalToWorld();
+  c.linear_ = glm::mat2(m[0][0], m[0][1], m[1][0], m[1][1]);
+  c.translation_ = glm::vec2(m[3][0], m[3][1]);
+  c.worldZ_ = m[3][2];
+  const float det = glm::determinant(c.linear_);
+  // A zero scale (a pop-in animation's first frame) has no area and so contains nothing.
+  c.placed_ = std::isfinite(det) && std::abs(det) > 1e-12f && Finite(c.translation_) && std::isfinite(c.worldZ_);
+  c.inverseLinear_ = c.placed_ ? glm::inverse(c.linear_) : glm::mat2(1.0f);
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
   const unsigned version = c.transform().Version();
   const bool paramsChanged = !c.builtOnce_ || c.ParamsChanged();
@@ -238,7 +236,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   c.attachEpoch_ = attachEpoch_;
   DestroyFixtures(c);
   c.attached_ = FindAttachedBody(c);
-  Place(c, c.transform().LocalToWorld(), c.linear_, c.inverseLinear_, c.translation_, c.worldZ_, c.placed_);
+  PlaceCollider(c);
 
   std::vector<ColliderPiece> pieces;
   const std::string error = c.BuildPieces(pieces);
@@ -339,7 +337,7 @@ void PhysicsWorld::Step(float dt) {
     const unsigned version = c->transform().Version();
     if (version == c->syncedVersion_) continue;
     c->syncedVersion_ = version;
-    Place(*c, c->transform().LocalToWorld(), c->linear_, c->inverseLinear_, c->translation_, c->worldZ_, c->placed_);
+    PlaceCollider(*c);
     if (!c->lastError_.empty()) c->placed_ = false;
   }
 }

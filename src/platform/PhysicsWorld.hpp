@@ -61,6 +61,8 @@ class PhysicsWorld {
   void SyncAll();
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
+  // Records where the collider stands in the world; containment tests read this copy.
+  void PlaceCollider(Collider2D& collider);
   void DestroyFixtures(Collider2D& collider);
   Rigidbody2D* FindAttachedBody(Collider2D& collider) const;
 
