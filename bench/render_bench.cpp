@@ -1,0 +1,143 @@
+// Frame cost at 1080x1920 offscreen: a bare clear + present, and frames with paint stamps inside
+// nail masks (steady, one new stamp per frame, and everything moving), measured in one run so the
+// ratio to the bare frame is meaningful. Each frame ends by reading one pixel back, which waits
+// for the GPU, so queued-but-unfinished work cannot flatter any case.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "platform/Camera.hpp"
+#include "platform/Display.hpp"
+#include "platform/Engine.hpp"
+#include "platform/RenderSystem.hpp"
+#include "platform/SpriteMask.hpp"
+#include "platform/SpriteRenderer.hpp"
+#include "platform/Transform.hpp"
+#include "platform/backend/sdl/SdlRenderer.hpp"
+
+namespace {
+
+using namespace engine;
+
+struct World {
+  std::unique_ptr<Display> display;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<RenderSystem> renders;
+  std::vector<GameObject*> nails;
+  std::vector<SpriteRenderer*> stamps;
+};
+
+World& Shared() {
+  static World world = [] {
+    World w;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    DisplayOptions options;
+    options.size = {1080, 1920};
+    options.vsync = false;
+    w.display = Display::Create(options, error);
+    if (!w.display) return w;
+    w.engine = std::make_unique<Engine>();
+    w.renders = std::make_unique<RenderSystem>(w.display->renderer());
+    GameObject& cam = w.engine->scene().CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>();
+    return w;
+  }();
+  return world;
+}
+
+// Waits for the GPU: reading a pixel back cannot finish before the frame's drawing has.
+void Sync(World& w) {
+  auto* sdl = static_cast<SdlRenderer*>(&w.display->renderer());
+  Uint32 pixel = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(sdl->sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  benchmark::DoNotOptimize(pixel);
+}
+
+void Populate(World& w, int stamps) {
+  for (GameObject* n : w.nails) w.engine->scene().Destroy(*n);
+  w.engine->Frame(1.0 / 60.0);
+  w.nails.clear();
+  w.stamps.clear();
+  // Five nails of the hand, each with an oval mask and its share of paint stamps.
+  const glm::vec2 anchors[5] = {{-1.565f, -1.156f}, {-0.811f, 1.483f}, {0.134f, 1.9f}, {1.118f, 1.572f}, {1.792f, 0.704f}};
+  Random& random = w.engine->random();
+  for (int n = 0; n < 5; ++n) {
+    GameObject& nail = w.engine->scene().CreateObject("nail");
+    nail.transform().SetPosition({anchors[n], 0.0f});
+    nail.transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    nail.AddComponent<SpriteMask>(Sprite{"nail_shape_oval.svg"});
+    w.nails.push_back(&nail);
+  }
+  for (int i = 0; i < stamps; ++i) {
+    GameObject& nail = *w.nails[i % 5];
+    GameObject& s = w.engine->scene().CreateObject("stamp", nail);
+    s.transform().SetLocalPosition({random.Range(-0.3f, 0.3f), random.Range(-0.6f, 0.6f), 0.0f});
+    auto& r = s.AddComponent<SpriteRenderer>(Sprite{"paint_stamp.svg"});
+    r.color = Color(0.9f, 0.3f, 0.5f, 1.0f);
+    r.maskInteraction = MaskInteraction::VisibleInsideMask;
+    w.stamps.push_back(&r);
+  }
+}
+
+void Frame(World& w) {
+  w.engine->Frame(1.0 / 60.0);
+  w.renders->DrawFrame(*w.engine);
+  Sync(w);
+  w.display->renderer().Present();
+}
+
+void BareClearPresent(benchmark::State& state) {
+  World& w = Shared();
+  if (!w.display) return state.SkipWithError("offscreen video driver unavailable");
+  Populate(w, 0);
+  for (auto _ : state) {
+    w.display->renderer().BeginFrame(Color(1, 1, 1, 1));
+    Sync(w);
+    w.display->renderer().Present();
+  }
+}
+
+// mode 0: nothing changes between frames; 1: one new stamp per frame (painting); 2: every mask
+// moves every frame (the worst case, e.g. the nail's mask being tweened).
+void MaskedStamps(benchmark::State& state) {
+  World& w = Shared();
+  if (!w.display) return state.SkipWithError("offscreen video driver unavailable");
+  const int count = static_cast<int>(state.range(0));
+  const int mode = static_cast<int>(state.range(1));
+  Populate(w, count);
+  Frame(w);
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    if (mode == 1) {
+      // Painting: the brush adds a stamp to one nail each frame (the count grows from `count`).
+      GameObject& fresh = w.engine->scene().CreateObject("stamp", *w.nails[frame % 5]);
+      fresh.transform().SetLocalPosition({0.01f * (frame % 30) - 0.15f, 0.0f, 0.0f});
+      auto& r = fresh.AddComponent<SpriteRenderer>(Sprite{"paint_stamp.svg"});
+      r.maskInteraction = MaskInteraction::VisibleInsideMask;
+    } else if (mode == 2) {
+      for (GameObject* n : w.nails) n->transform().SetLocalScale(glm::vec3(1.5f + 0.001f * (frame % 2), 1.5f, 1.0f));
+    }
+    Frame(w);
+  }
+  state.counters["stamps"] = count;
+}
+
+}  // namespace
+
+BENCHMARK(BareClearPresent)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(MaskedStamps)
+    ->ArgsProduct({{500, 2000, 5000}, {0, 1, 2}})
+    ->ArgNames({"stamps", "mode"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+BENCHMARK_MAIN();
