@@ -220,11 +220,13 @@ TEST_F(TweenFixture, CompletionCallbackStartsAndKillsTweens) {
   Transform& t = MakeObject();
   Transform& other = MakeObject("other");
   Tween chained;
-  Tween victim = tweens().MoveLocalX(other, 9.0f, 2.0f).OnComplete(Note("victim"));
+  Tween victim;
   tweens().MoveLocalX(t, 2.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
     chained = tweens().MoveLocalX(t, 4.0f, 0.5f).SetEase(Ease::Linear).OnComplete(Note("chained"));
     victim.Kill();
   });
+  // Made after the first, so the update is still walking its list when the callback runs.
+  victim = tweens().MoveLocalX(other, 9.0f, 2.0f).OnComplete(Note("victim"));
   Frames(2);
   // The new tween runs from the next update, so this frame ends exactly where the first one did.
   EXPECT_NEAR(t.LocalPosition().x, 2.0f, 1e-6f);
