@@ -1,0 +1,183 @@
+#include "core/ManicureController.hpp"
+
+#include <string>
+
+#include "core/Controller.hpp"
+#include "core/FingerView.hpp"
+#include "core/FullHandView.hpp"
+#include "core/LevelController.hpp"
+#include "core/ManicureView.hpp"
+#include "core/StoredKeys.hpp"
+#include "manicure/BrushController.hpp"
+#include "manicure/CuticleView.hpp"
+#include "manicure/CuttableNailView.hpp"
+#include "manicure/DartView.hpp"
+#include "manicure/HangnailsView.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+
+ManicureController::ManicureController() {
+  // Step names must be unique within the procedure; the views and tools compare them.
+  const std::pair<ManicureStep*, std::pair<const char*, bool>> steps[] = {
+      {&handSanitize, {"HandSanitize", false}},       {&cuticleRemoving, {"CuticleRemoving", true}},
+      {&nailCliping, {"NailCliping", false}},         {&nailShaping, {"NailShaping", true}},
+      {&hangnailRemoving, {"HangnailRemoving", true}}, {&nailPaint, {"NailPaint", true}},
+      {&uvLighting, {"UVLighting", false}},
+  };
+  for (const auto& [step, config] : steps) {
+    step->name = config.first;
+    step->fingerView = config.second;
+  }
+  for (int k = 0; k < 5; ++k) {
+    handFingers[static_cast<size_t>(k)].id = "Finger" + std::to_string(k + 1);
+    handFingers[static_cast<size_t>(k)].fingerIndex = k + 1;
+  }
+}
+
+void ManicureController::OnEnable() { playerSkin_ = blackSkin; }
+
+HandFingerStatus& ManicureController::CurrentFingerStatus() {
+  for (HandFingerStatus& f : handFingers) {
+    if (f.fingerIndex == fingerIndex) return f;
+  }
+  return handFingers[0];
+}
+
+Step* ManicureController::CurrentManicureStep() const {
+  LevelController* lc = Controller::Level();
+  return lc ? lc->GetManicureStep() : nullptr;
+}
+
+void ManicureController::StoreFingerStatus() {
+  engine::Store& store = engine().store();
+  for (int n = 1; n <= 5; ++n) store.SetInt(StoredKeys::FingerKey(n, "SHAPE"), handFingers[static_cast<size_t>(n - 1)].nailShapeIndex);
+  for (int n = 1; n <= 5; ++n) store.SetInt(StoredKeys::FingerKey(n, "COLOR"), handFingers[static_cast<size_t>(n - 1)].nailColorIndex);
+  for (int n = 1; n <= 5; ++n) store.SetInt(StoredKeys::FingerKey(n, "PATTERN"), handFingers[static_cast<size_t>(n - 1)].nailPatternIndex);
+}
+
+void ManicureController::RestoreShapes() {
+  engine::Store& store = engine().store();
+  for (int n = 1; n <= 5; ++n) {
+    HandFingerStatus& f = handFingers[static_cast<size_t>(n - 1)];
+    const std::string key = StoredKeys::FingerKey(n, "SHAPE");
+    const int value = store.GetInt(key);
+    // Unconfigured shapes cannot be checked; a negative index never names a shape.
+    const bool valid = value >= 0 && (nails.empty() || value < static_cast<int>(nails.size()));
+    if (valid) {
+      f.nailShapeIndex = value;
+    } else {
+      engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no nail shape; keeping shape " +
+                         std::to_string(f.nailShapeIndex));
+    }
+  }
+}
+
+void ManicureController::RestorePaint() {
+  engine::Store& store = engine().store();
+  BrushController* brush = Controller::Brush();
+  const int colors = brush ? static_cast<int>(brush->brushColors.size()) : 0;
+  const int patterns = brush ? static_cast<int>(brush->manicureNailPatterns.size()) : 0;
+  for (int n = 1; n <= 5; ++n) {
+    HandFingerStatus& f = handFingers[static_cast<size_t>(n - 1)];
+    const std::string key = StoredKeys::FingerKey(n, "COLOR");
+    const int value = store.GetInt(key);
+    if (value >= 0 && (colors == 0 || value < colors)) {
+      f.nailColorIndex = value;
+    } else {
+      engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no brush colour; using colour 0");
+      f.nailColorIndex = 0;
+    }
+  }
+  for (int n = 1; n <= 5; ++n) {
+    HandFingerStatus& f = handFingers[static_cast<size_t>(n - 1)];
+    const std::string key = StoredKeys::FingerKey(n, "PATTERN");
+    const int value = store.GetInt(key);
+    if (value >= -1 && (patterns == 0 || value < patterns)) {
+      f.nailPatternIndex = value;
+    } else {
+      engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no nail pattern; using none");
+      f.nailPatternIndex = -1;
+    }
+  }
+}
+
+void ManicureController::UpdateStatus() {
+  LevelController* lc = Controller::Level();
+  Client* client = lc ? lc->GetClient() : nullptr;
+  if (!client) return;
+  ManicureView* view = manicureView.Get();
+  FullHandView* hand = view ? view->fullHandView.Get() : nullptr;
+  const bool viewActive = view && view->gameObject().ActiveInHierarchy();
+
+  if (client->skinColor == WHITE_SKIN) {
+    playerSkin_ = whiteSkin;
+  } else if (client->skinColor == BROWN_SKIN) {
+    playerSkin_ = brownSkin;
+  } else if (client->skinColor == BLACK_SKIN) {
+    playerSkin_ = blackSkin;
+  }
+  if (hand && hand->handSprite) hand->handSprite->sprite = playerSkin_.hand;
+
+  auto forEachFinger = [&](auto&& apply) {
+    if (!hand) return;
+    for (auto& fv : hand->fingerViews) {
+      if (fv) apply(*fv);
+    }
+  };
+  auto hideCuticles = [&] {
+    forEachFinger([](FingerView& fv) {
+      if (fv.cuticleView) fv.cuticleView->gameObject().SetActive(false);
+    });
+  };
+  auto hideHangnails = [&] {
+    forEachFinger([](FingerView& fv) {
+      if (fv.hangnailsView) fv.hangnailsView->gameObject().SetActive(false);
+    });
+  };
+
+  cutticleC = 0;
+  hangNailC = 0;
+  for (ManicureStep* s : client->manicureSteps) {
+    if (s->isComplete) {
+      if (s->name == handSanitize.name) {
+        if (viewActive && hand) {
+          for (auto& dart : hand->handDarts) {
+            if (dart) dart->gameObject().SetActive(false);
+          }
+          if (hand->sanitizeIndicator) hand->sanitizeIndicator->SetActive(false);
+        }
+      } else if (s->name == cuticleRemoving.name) {
+        for (HandFingerStatus& f : handFingers) f.cuticleStage = 2;
+        if (viewActive) hideCuticles();
+      } else if (s->name == nailCliping.name) {
+        for (HandFingerStatus& f : handFingers) f.nailClipped = true;
+        if (viewActive) {
+          forEachFinger([](FingerView& fv) {
+            if (fv.cuttableNailView) fv.cuttableNailView->Cut(false);
+          });
+        }
+      } else if (s->name == nailShaping.name) {
+        for (HandFingerStatus& f : handFingers) f.nailShaped = true;
+        RestoreShapes();
+      } else if (s->name == hangnailRemoving.name) {
+        hideHangnails();
+        for (HandFingerStatus& f : handFingers) f.hangNail = true;
+      } else if (s->name == nailPaint.name) {
+        for (HandFingerStatus& f : handFingers) f.isPainted = true;
+        RestorePaint();
+      }
+    }
+    if (s->name == cuticleRemoving.name) cutticleC = 1;
+    if (s->name == hangnailRemoving.name) hangNailC = 1;
+    if (hand) hand->UpdateFingers(true);
+  }
+  // A client without the step has nothing to remove.
+  if (cutticleC == 0) {
+    for (HandFingerStatus& f : handFingers) f.cuticleStage = 2;
+    hideCuticles();
+  }
+  if (hangNailC == 0) {
+    for (HandFingerStatus& f : handFingers) f.hangNail = true;
+    hideHangnails();
+  }
+}

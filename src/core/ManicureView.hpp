@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Camera.hpp"
+#include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+
+class FingerView;
+class FullHandView;
+
+// The hand scene: shows the whole hand, zooms the camera onto a tapped finger for the steps done
+// one finger at a time, and back. Each move asks the tool pooler for the tools that fit the view
+// and the manicure screen for the matching panel.
+//
+// Camera states: whole hand (at (0, 0, -10), no rotation, size 5, whole-hand tools) → zooming
+// (animTime) → zoomed on a finger (isZoomedIn, single-finger tools laid out once) → another
+// finger (camera moves, size and tools kept) → zoom-out (animTime; whole-hand tools on arrival).
+class ManicureView : public engine::Component {
+ public:
+  engine::Handle<FullHandView> fullHandView;
+  bool isZoomedIn = false;
+  // Seconds of every camera move.
+  float animTime = 1.0f;
+
+  void ZoomToHandNail(FingerView* fv, bool needToChengeUI);
+  void ShowFullHand();
+  void ShowHand();
+
+  FingerView* CurrentFingerView() const { return fingerView.Get(); }
+
+ protected:
+  void OnEnable() override;
+  void OnUpdate() override;
+
+ private:
+  engine::Handle<FingerView> fingerView;
+  engine::Handle<engine::Camera> mainCam;
+};

@@ -1,0 +1,5 @@
+#include "manicure/UIManicureView.hpp"
+
+void UIManicureView::EnableHandViewUI() {}
+
+void UIManicureView::EnableFingerViewUI() {}

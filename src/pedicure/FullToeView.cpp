@@ -1,0 +1,5 @@
+#include "pedicure/FullToeView.hpp"
+
+void FullToeView::ShowFrontToe() { frontInView = true; }
+
+void FullToeView::ShowBackToe() { frontInView = false; }

@@ -1,0 +1,3 @@
+#include "screens/UIMenu.hpp"
+
+void UIMenu::UpdateLevelText() {}
