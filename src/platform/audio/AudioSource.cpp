@@ -17,7 +17,10 @@ bool gReportedNoSystem = false;
 
 AudioSource::~AudioSource() { Release(); }
 
-void AudioSource::SetClip(std::string_view libraryName) { clip = ClipLibrary::Shared().Get(libraryName); }
+void AudioSource::SetClip(std::string_view libraryName) {
+  clipName = std::string(libraryName);
+  clip = nullptr;
+}
 
 VoiceParams AudioSource::Params() const {
   VoiceParams p;
@@ -47,6 +50,7 @@ void AudioSource::Release() {
 
 void AudioSource::Play() {
   const char* refusal = nullptr;
+  if (!clip && !clipName.empty()) clip = ClipLibrary::Shared().Get(clipName);
   if (!clip) {
     refusal = "has no clip";
   } else if (!IsActiveAndEnabled()) {

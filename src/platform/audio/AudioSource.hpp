@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Component.hpp"
@@ -25,13 +26,16 @@ class AudioSource : public Component {
   ~AudioSource() override;
 
   std::shared_ptr<const AudioClip> clip;
+  // A ClipLibrary::Shared() name, synthesised at the first Play() while `clip` is empty; so a
+  // scene can name its sounds without building any of them before the first frame.
+  std::string clipName;
   float volume = 1.0f;  // 0..1 (values outside are clamped when played)
   float pitch = 1.0f;   // 1 = as recorded; 2 = twice as fast and an octave up; >= 0
   bool loop = false;
   bool mute = false;    // plays on, unheard: time keeps running
   bool playOnEnable = false;
 
-  // The named clip of ClipLibrary::Shared() (nullptr, logged, for an unknown name).
+  // Plays the named clip of ClipLibrary::Shared() from now on (built lazily, see clipName).
   void SetClip(std::string_view libraryName);
 
   // Starts the clip from its beginning, also when it is already playing. Does nothing (one log

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "platform/Log.hpp"
@@ -38,7 +39,7 @@ AudioClip Pop() {
   ClipSynth s(0.16, false, 12);
   s.AddGlide(0.0, 380.0, 1150.0, 1.0f, 0.002, 0.045, 0.16);
   s.AddNoise(0.0, 0.08f, 0.0005, 0.0, 0.01, 800.0, 5000.0);
-  return s.Finish("pop", 0.55f);
+  return s.Finish("pop", 0.45f);
 }
 
 AudioClip Chime() {
@@ -92,7 +93,7 @@ AudioClip MotorHum() {
   s.AddSteady(110.0, 1.0f, {{1.0f, 1.0f}, {2.0f, 0.5f}, {3.0f, 0.28f}, {4.0f, 0.14f}, {9.0f, 0.05f}});
   s.AddNoise(0.0, 0.35f, 0.0, 1.0, 0.0, 150.0, 1200.0);
   s.Tremolo(25.0, 0.15f);
-  return s.Finish("motorHum", 0.3f);
+  return s.Finish("motorHum", 0.22f);
 }
 
 AudioClip Brush() {
@@ -150,7 +151,7 @@ AudioClip Coin() {
   ClipSynth s(0.45, false, 33);
   s.AddStrike(0.0, NoteFrequency(83), 0.6f, 0.002, 0.08, 0.075, kMallet);  // B5
   s.AddStrike(0.07, NoteFrequency(88), 0.7f, 0.002, 0.16, 0.38, kMallet);  // E6
-  return s.Finish("coin", 0.45f);
+  return s.Finish("coin", 0.38f);
 }
 
 // A purchase refused: two soft, falling notes, kind rather than harsh.
@@ -261,10 +262,14 @@ ClipLibrary& ClipLibrary::Shared() {
   return library;
 }
 
+ClipLibrary::~ClipLibrary() {
+  if (worker_.joinable()) worker_.join();
+}
+
 std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
   const auto& recipes = Recipes();
   auto recipe = recipes.find(name);
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (recipe == recipes.end()) {
     if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), name) == reportedUnknown_.end()) {
       reportedUnknown_.emplace_back(name);
@@ -272,11 +277,30 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
     }
     return nullptr;
   }
-  auto it = built_.find(name);
-  if (it != built_.end()) return it->second;
-  auto clip = std::make_shared<const AudioClip>(recipe->second());
-  built_.emplace(std::string(name), clip);
+  builtSignal_.wait(lock, [&] { return !building_.contains(name); });
+  if (auto it = built_.find(name); it != built_.end()) return it->second;
+  building_.emplace(name);
+  lock.unlock();
+  std::shared_ptr<const AudioClip> clip;
+  try {
+    clip = std::make_shared<const AudioClip>(recipe->second());
+  } catch (const std::exception& e) {
+    Log::Write("Building the sound '" + std::string(name) + "' failed: " + e.what());
+  }
+  lock.lock();
+  building_.erase(building_.find(name));
+  if (clip) built_.emplace(std::string(name), clip);
+  builtSignal_.notify_all();
   return clip;
+}
+
+void ClipLibrary::PrepareInBackground(std::vector<std::string> names) {
+  std::lock_guard lock(mutex_);
+  // The new worker waits for the one before it, so preparation never takes more than one core.
+  worker_ = std::thread([this, names = std::move(names), before = std::move(worker_)]() mutable {
+    if (before.joinable()) before.join();
+    for (const std::string& name : names) Get(name);
+  });
 }
 
 bool ClipLibrary::Has(std::string_view name) const { return Recipes().contains(name); }

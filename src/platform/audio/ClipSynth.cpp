@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,6 +16,22 @@ double Ramp(double t, double width) {
   if (t >= width) return 1.0;
   return 0.5 - 0.5 * std::cos(std::numbers::pi * t / width);
 }
+
+// A sine by rotation: one complex multiply per sample instead of a sin() call. The music clips
+// hold hundreds of thousands of samples per voice; rounding drift over that many steps stays far
+// below a 16-bit step.
+struct Oscillator {
+  double c, s, stepC, stepS;
+  Oscillator(double freq, int rate, double phase = 0.0)
+      : c(std::cos(phase)), s(std::sin(phase)), stepC(std::cos(kTau * freq / rate)), stepS(std::sin(kTau * freq / rate)) {}
+  double Next() {
+    const double out = s;
+    const double nc = c * stepC - s * stepS;
+    s = s * stepC + c * stepS;
+    c = nc;
+    return out;
+  }
+};
 
 // One-pole low-pass coefficient for a cut-off in Hz.
 double LowpassCoefficient(double cut, int rate) { return 1.0 - std::exp(-kTau * cut / rate); }
@@ -55,19 +72,29 @@ void ClipSynth::AddStrike(double start, double freq, float level, double attack,
   const auto first = static_cast<std::int64_t>(std::llround(start * sampleRate_));
   const auto count = static_cast<std::int64_t>(length * sampleRate_);
   const double release = std::min(0.01, length * 0.25);
+  struct Voice {
+    Oscillator osc;
+    double level;
+    double fall;  // per-sample decay factor once the attack is over
+    double gain = 1.0;
+  };
+  std::vector<Voice> voices;
+  for (const Partial& p : partials) {
+    const double f = freq * p.ratio;
+    // Partials above the audible band would only alias.
+    if (f >= sampleRate_ * 0.45) continue;
+    const double d = decay / std::max(0.01f, p.decayScale);
+    voices.push_back({Oscillator(f, sampleRate_), p.level, std::exp(-1.0 / (d * sampleRate_))});
+  }
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
-    const double tail = Ramp(length - t, release);
-    const double rise = Ramp(t, attack);
+    const double shape = Ramp(t, attack) * Ramp(length - t, release);
     double sum = 0.0;
-    for (const Partial& p : partials) {
-      const double f = freq * p.ratio;
-      // Partials above the audible band would only alias.
-      if (f >= sampleRate_ * 0.45) continue;
-      const double d = decay / std::max(0.01f, p.decayScale);
-      sum += p.level * std::exp(-std::max(0.0, t - attack) / d) * std::sin(kTau * f * t);
+    for (Voice& v : voices) {
+      sum += v.level * v.gain * v.osc.Next();
+      if (t >= attack) v.gain *= v.fall;
     }
-    Add(first + i, static_cast<float>(level * rise * tail * sum));
+    Add(first + i, static_cast<float>(level * shape * sum));
   }
 }
 
@@ -92,15 +119,18 @@ void ClipSynth::AddPad(double start, double freq, float level, double attack, do
   const auto count = static_cast<std::int64_t>(length * sampleRate_);
   // About four cents apart: a slow beat rather than a sour chord.
   const double detune = std::pow(2.0, 4.0 / 1200.0);
+  std::vector<std::pair<Oscillator, double>> voices;
+  for (const Partial& p : partials) {
+    const double f = freq * p.ratio;
+    if (f * detune >= sampleRate_ * 0.45) continue;
+    voices.emplace_back(Oscillator(f, sampleRate_), 0.5 * p.level);
+    voices.emplace_back(Oscillator(f * detune, sampleRate_, 1.3), 0.5 * p.level);
+  }
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
     const double env = Ramp(t, attack) * Ramp(length - t, release);
     double sum = 0.0;
-    for (const Partial& p : partials) {
-      const double f = freq * p.ratio;
-      if (f >= sampleRate_ * 0.45) continue;
-      sum += 0.5 * p.level * (std::sin(kTau * f * t) + std::sin(kTau * f * detune * t + 1.3));
-    }
+    for (auto& [osc, l] : voices) sum += l * osc.Next();
     Add(first + i, static_cast<float>(level * env * sum));
   }
 }
@@ -152,9 +182,8 @@ void ClipSynth::AddSteady(double freq, float level, std::initializer_list<Partia
   for (const Partial& p : partials) {
     const double f = WholeCycles(freq * p.ratio);
     if (f >= sampleRate_ * 0.45) continue;
-    for (std::size_t i = 0; i < buffer_.size(); ++i) {
-      buffer_[i] += static_cast<float>(level * p.level * std::sin(kTau * f * static_cast<double>(i) / sampleRate_));
-    }
+    Oscillator osc(f, sampleRate_);
+    for (float& sample : buffer_) sample += static_cast<float>(level * p.level * osc.Next());
   }
 }
 
