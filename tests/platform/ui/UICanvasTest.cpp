@@ -45,7 +45,7 @@ TEST_P(UICanvasScale, MapsReferenceRectToScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UICanvasScale,
+    UICases, UICanvasScale,
     ::testing::Values(
         ScaleCase{"HalfSizeBottomLeft", {540, 960}, {0, 0}, {100, 200}, {50, 100, 150, 200}},
         ScaleCase{"FullSizeBottomLeft", {1080, 1920}, {0, 0}, {100, 200}, {100, 200, 300, 400}},
@@ -73,7 +73,7 @@ TEST_P(UIRectTransform, TransformAppliesAroundThePivot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UIRectTransform,
+    UICases, UIRectTransform,
     ::testing::Values(
         TransformCase{"None", [](UIScene&, UIRect&, UIRect&) {}, {100, 175, 100, 50}},
         TransformCase{"LocalPositionOffsets",
@@ -156,7 +156,7 @@ TEST_P(UIImageFill, FillIsPassedToTheRenderer) {
   ExpectRect(Rect{{drawn.x, drawn.y}, {drawn.z, drawn.w}}, {50, 100, 300, 40}, "drawn over the element");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIImageFill,
+INSTANTIATE_TEST_SUITE_P(UICases, UIImageFill,
                          ::testing::Values(FillCase{"None", FillMethod::None, 1.0f, 0, true},
                                            FillCase{"HorizontalFromRight", FillMethod::Horizontal, 0.4f, 1, true},
                                            FillCase{"VerticalFromBottom", FillMethod::Vertical, 0.75f, 0, true},

@@ -56,7 +56,7 @@ GridLayout& Grid(GameObject& g, glm::vec2 cell, glm::vec2 spacing = {0, 0}) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UILayoutGroups,
+    UICases, UILayoutGroups,
     ::testing::Values(
         LayoutCase{"GridFlexibleRowsFromUpperLeft",
                    [](UIScene&, GameObject& g) {

@@ -62,7 +62,7 @@ TEST_P(UIPointerRouting, ClickReachesOnlyTheTopmostButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UIPointerRouting,
+    UICases, UIPointerRouting,
     ::testing::Values(
         RoutingCase{"LaterSiblingIsOnTop", [](ButtonScene&) {}, 0, 1},
         RoutingCase{"ReorderedSiblingIsOnTop", [](ButtonScene& s) { s.low->transform().SetSiblingIndex(1); }, 1, 0},

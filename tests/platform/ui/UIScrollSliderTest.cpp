@@ -64,7 +64,7 @@ TEST_P(UIScrollViewAxes, DragsByPointerDeltaAlongItsAxesOnly) {
   EXPECT_EQ(s.journal, (std::vector<std::string>{"begin", "drag", "end"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIScrollViewAxes,
+INSTANTIATE_TEST_SUITE_P(UICases, UIScrollViewAxes,
                          ::testing::Values(ScrollCase{"Vertical", false, true, {0, 200}},
                                            ScrollCase{"Horizontal", true, false, {70, 0}},
                                            ScrollCase{"Both", true, true, {70, 200}}),
@@ -163,7 +163,7 @@ TEST_P(UISliderPress, PressAndDragSetValueAlongTheTrack) {
   s.Release({0, 0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UISliderPress,
+INSTANTIATE_TEST_SUITE_P(UICases, UISliderPress,
                          ::testing::Values(SliderCase{"LeftToRight", SliderDirection::LeftToRight, false, 290, 2.5f},
                                            SliderCase{"RightToLeft", SliderDirection::RightToLeft, false, 290, 7.5f},
                                            SliderCase{"WholeNumbersRound", SliderDirection::LeftToRight, true, 312, 3.0f}),
