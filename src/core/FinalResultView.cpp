@@ -89,8 +89,9 @@ void FinalResultView::UpdateResult() {
     }
   }
 
+  // Counted as done only once the level really advanced: a view enabled while the level is
+  // still open (at scene load, before it is hidden) must not use up the one advance.
   if (!nextLevelDone) {
-    nextLevelDone = true;
-    if (LevelController* lc = Controller::Level()) lc->GoToNextLevel();
+    if (LevelController* lc = Controller::Level()) nextLevelDone = lc->GoToNextLevel();
   }
 }

@@ -222,13 +222,13 @@ void LevelController::CheckLevel() {
   }
 }
 
-void LevelController::GoToNextLevel() {
+bool LevelController::GoToNextLevel() {
   // Without the clients nothing can be checked, so nothing may advance.
-  if (!client) return;
+  if (!client) return false;
   c = 0;
   for (const PedicureStep* s : client->pedicureSteps) c += s->isComplete ? 0 : 1;
   for (const ManicureStep* s : client->manicureSteps) c += s->isComplete ? 0 : 1;
-  if (c > 0) return;
+  if (c > 0) return false;
 
   engine::Store& store = engine().store();
   const int level = GetLevelIndex();
@@ -260,6 +260,7 @@ void LevelController::GoToNextLevel() {
   store.SetInt(CONSTANT::MANICURE_COMPLETE, 0);
   store.SetInt(CONSTANT::AUTO_PLAY, 0);
   UpdateClient(false);
+  return true;
 }
 
 void LevelController::ResetAll() {

@@ -31,8 +31,8 @@ class LevelController : public engine::Component {
   void GoToNextPedicureStep(bool checkLevel);
   void CheckLevel();
   void UpdateClient(bool fullUpdate);
-  // Refuses (silently) while any step of the current client is open.
-  void GoToNextLevel();
+  // Refuses (silently) while any step of the current client is open; true when it advanced.
+  bool GoToNextLevel();
   void ResetAll();
 
   // Creates the nine progress keys where absent and repairs values no game write can produce.

@@ -1,0 +1,184 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CoreSceneFixture.hpp"
+
+namespace {
+
+struct GameFlowTest : CoreSceneFixture {
+  std::filesystem::path dir;
+
+  void SetUp() override {
+    CoreSceneFixture::SetUp();
+    dir = std::filesystem::temp_directory_path() /
+          ("nail_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    CoreSceneFixture::TearDown();
+    std::filesystem::remove_all(dir);
+  }
+
+  // What Play on the menu does: report the level start, zero the level timer, start the half
+  // that is not complete.
+  void PressPlay() {
+    AnalyticsService::LevelStart(level->GetLevelIndex());
+    game->levelFinsihTime = 0.0f;
+    if (store->GetInt("MANICURE_COMPLETE") == 1) {
+      game->PlayPedicure();
+    } else {
+      game->PlayManicure();
+    }
+  }
+
+  std::vector<nlohmann::ordered_json> ReadEventFile() const {
+    std::vector<nlohmann::ordered_json> out;
+    std::ifstream in(dir / "events.jsonl");
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
+    return out;
+  }
+};
+
+// The keys of an event's parameters, in order, each with its JSON type.
+std::string Shape(const nlohmann::ordered_json& params) {
+  std::string out;
+  for (auto it = params.begin(); it != params.end(); ++it) {
+    const auto& v = it.value();
+    out += it.key() + ":" + (v.is_number_integer() ? "int" : v.is_number_float() ? "float" : v.is_string() ? "string" : "other") + " ";
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
+  ASSERT_TRUE(engine::EventLog::Open(dir));
+  Load();
+  Frames(1.0);  // time on the menu counts towards the first step
+  PressPlay();
+  ASSERT_TRUE(GlobalData::isPlayingManicure);
+  while (GlobalData::isPlayingManicure) {
+    Frames(0.3);
+    CompleteCurrentManicureStep();
+    game->NextManicureStep();
+  }
+  ASSERT_TRUE(GlobalData::isPlayingPedicure);
+  EXPECT_EQ(store->GetInt("MANICURE_STEP"), 6);
+  EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 1);
+  EXPECT_EQ(store->GetInt("AUTO_PLAY"), 1);
+  while (GlobalData::isPlayingPedicure) {
+    Frames(0.3);
+    CompleteCurrentPedicureStep();
+    game->NextPedicureStep();
+  }
+  engine::EventLog::Flush();
+
+  // Level 1 is Emma: five manicure and five pedicure steps.
+  std::vector<std::string> expected = {"level_start 1"};
+  for (const char* half : {"manicure", "pedicure"}) {
+    expected.push_back(std::string("stage_start 1 1 ") + half);
+    for (int k = 1; k <= 5; ++k) {
+      expected.push_back("stage_finish 1 " + std::to_string(k) + " " + half);
+      if (k < 5) expected.push_back("stage_start 1 " + std::to_string(k + 1) + " " + half);
+    }
+  }
+  expected.push_back("level_finish 1");
+
+  std::vector<std::string> seen;
+  int gameStarts = 0;
+  for (const auto& e : ReadEventFile()) {
+    if (e["sdk"] == "social") {
+      gameStarts += e["event"] == "game_start" ? 1 : 0;
+      continue;
+    }
+    ASSERT_EQ(e["sdk"], "analytics");
+    const std::string name = e["event"];
+    const auto& p = e["params"];
+    std::string line = name + " " + std::to_string(p["level"].get<int>());
+    if (p.contains("stage")) line += " " + std::to_string(p["stage"].get<int>()) + " " + p["name"].get<std::string>();
+    seen.push_back(line);
+    SCOPED_TRACE(line);
+    if (name == "level_start") EXPECT_EQ(Shape(p), "level:int time:int ");
+    if (name == "level_finish") EXPECT_EQ(Shape(p), "level:int time:float ");
+    if (name == "stage_start") EXPECT_EQ(Shape(p), "level:int stage:int name:string time:int ");
+    if (name == "stage_finish") {
+      EXPECT_EQ(Shape(p), "level:int stage:int name:string time:float ");
+      EXPECT_GT(p["time"].get<double>(), 0.0);
+    }
+    if (name.ends_with("_start")) EXPECT_EQ(p["time"], 0);
+  }
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(gameStarts, 1);
+
+  // The result is on screen and the store already holds the next level's start.
+  EXPECT_FALSE(GlobalData::isPlayingManicure || GlobalData::isPlayingPedicure);
+  EXPECT_EQ(store->GetInt("GAME_LEVEL"), 2);
+  EXPECT_EQ(store->GetInt("CLIENT_INDEX"), 1);
+  EXPECT_EQ(store->GetInt("MANICURE_STEP"), 1);
+  EXPECT_EQ(store->GetInt("PEDICURE_STEP"), 1);
+  EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 0);
+}
+
+TEST_F(GameFlowTest, ResultViewAdvancesTheLevelOnceAndIsHiddenOnTheMenu) {
+  withResultView = true;
+  store->SetInt("MANICURE_STEP", 6);
+  store->SetInt("MANICURE_COMPLETE", 1);
+  store->SetInt("PEDICURE_STEP", 5);
+  Load();
+  EXPECT_FALSE(result->gameObject().ActiveSelf());
+  game->PlayPedicure();
+  CompleteCurrentPedicureStep();
+  game->NextPedicureStep();
+  EXPECT_TRUE(result->gameObject().ActiveSelf());
+  EXPECT_EQ(store->GetInt("GAME_LEVEL"), 2);
+  result->UpdateResult();
+  EXPECT_EQ(store->GetInt("GAME_LEVEL"), 2);
+  int finishes = 0;
+  for (const auto& e : Analytics()) finishes += e["event"] == "level_finish" ? 1 : 0;
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(GameFlowTest, NextStepOnAnOpenStepOnlyReportsTheSameStageAgain) {
+  store->SetInt("MANICURE_STEP", 2);
+  Load();
+  game->PlayManicure();
+  engine::EventLog::Clear();
+  game->NextManicureStep();
+  EXPECT_EQ(store->GetInt("MANICURE_STEP"), 2);
+  EXPECT_FALSE(store->HasKey("FINGER_1_SHAPE"));
+  ASSERT_EQ(Analytics().size(), 1u);
+  EXPECT_EQ(Analytics()[0]["event"], "stage_start");
+  EXPECT_EQ(Analytics()[0]["params"]["stage"], 2);
+}
+
+TEST_F(GameFlowTest, PedicureFirstHandsOverToTheManicure) {
+  Load();
+  game->PlayPedicure();
+  EXPECT_TRUE(GlobalData::isPlayingPedicure);
+  EXPECT_FALSE(GlobalData::isPlayingManicure);
+  while (GlobalData::isPlayingPedicure) {
+    CompleteCurrentPedicureStep();
+    game->NextPedicureStep();
+  }
+  EXPECT_TRUE(GlobalData::isPlayingManicure);
+  EXPECT_EQ(store->GetInt("PEDICURE_STEP"), 6);
+  EXPECT_EQ(store->GetInt("PEDICURE_COMPLETE"), 1);
+  EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 0);
+  EXPECT_EQ(store->GetInt("MANICURE_STEP"), 1);
+}
+
+TEST_F(GameFlowTest, ReviveReportsAndReloadsTheScene) {
+  Load();
+  Frame();  // the social service is up from the frame after start
+  engine->time().timeScale = 0.0;
+  game->DoRevive();
+  EXPECT_TRUE(GlobalData::isReviveTaken);
+  EXPECT_EQ(engine->time().timeScale, 1.0);
+  EXPECT_TRUE(engine->SceneLoadPending());
+  EXPECT_EQ(engine::EventLog::Events().back()["event"], "revival_scene");
+  EXPECT_EQ(engine::EventLog::Events().back()["sdk"], "social");
+}
