@@ -27,6 +27,7 @@ engine::Tween TweenOrthoSize(engine::Camera& cam, float size, float seconds) {
 
 void ManicureView::OnEnable() {
   mainCam = engine::Camera::Main();
+  anim = GetComponent<engine::Animator>();
   if (!fullHandView) fullHandView = GetComponentInChildren<FullHandView>(true);
   if (fullHandView) fullHandView->gameObject().SetActive(true);
 }
@@ -149,7 +150,7 @@ void ManicureView::ShowFullHand() {
 }
 
 void ManicureView::ShowHand() {
-  // The finger close-up animation is not part of this scene's art; nothing to switch off.
+  if (anim) anim->SetBool("ShowFinger", false);
   if (ToolPoolerView* pooler = Pooler()) pooler->PoolTools(false);
   if (fullHandView) {
     for (auto& fv : fullHandView->fingerViews) {

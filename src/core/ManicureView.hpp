@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
@@ -17,6 +18,8 @@ class FullHandView;
 class ManicureView : public engine::Component {
  public:
   engine::Handle<FullHandView> fullHandView;
+  // Its own animator (bool "ShowFinger"), taken when enabled.
+  engine::Handle<engine::Animator> anim;
   bool isZoomedIn = false;
   // Seconds of every camera move.
   float animTime = 1.0f;
