@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -201,7 +202,7 @@ TEST_F(RenderTextTest, WorldTextIsDrawnInsideItsBox) {
 
 // Width in pixels of the anti-aliased transition across the nail's right side, on the row
 // through the nail's pivot.
-int EdgeWidth(const RenderFixture& f, const std::function<Rgba(glm::vec2)>& at, glm::vec2 from, float length) {
+int EdgeWidth(const std::function<Rgba(glm::vec2)>& at, glm::vec2 from, float length) {
   int partial = 0;
   for (int i = 0; i < static_cast<int>(length); ++i) {
     const Rgba c = at(from + glm::vec2(static_cast<float>(i) + 0.5f, 0.0f));
@@ -209,11 +210,12 @@ int EdgeWidth(const RenderFixture& f, const std::function<Rgba(glm::vec2)>& at, 
     const bool background = c.Near(Color(1, 1, 1, 1), 12);
     if (!fill && !background) ++partial;
   }
-  (void)f;
   return partial;
 }
 
-TEST_F(RenderTextTest, ZoomFourTimesKeepsNailEdgesSharp) {
+using RenderZoomTest = RenderFixture;
+
+TEST_F(RenderZoomTest, ZoomFourTimesKeepsNailEdgesSharp) {
   AddSprite("nail.svg", {0.0f, 0.0f, 0.0f});
   auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
   ASSERT_NE(sdl, nullptr);
@@ -225,7 +227,7 @@ TEST_F(RenderTextTest, ZoomFourTimesKeepsNailEdgesSharp) {
     // Scan from inside the nail (x = 0.1) to beyond its side (x = 0.4 world; the side is at 0.23).
     const glm::vec2 from(camera->WorldToScreen({0.1f, 0.0f, 0.0f}));
     const glm::vec2 to(camera->WorldToScreen({0.4f, 0.0f, 0.0f}));
-    widths[i] = EdgeWidth(*this, [this](glm::vec2 p) { return At(p); }, from, to.x - from.x);
+    widths[i] = EdgeWidth([this](glm::vec2 p) { return At(p); }, from, to.x - from.x);
   }
   // Magnifying a 1x raster would widen the edge about 4x; a fresh raster keeps it at a pixel or two.
   EXPECT_GE(widths[0], 1);
