@@ -82,8 +82,15 @@ struct RenderSystem::Impl {
     float z;
     std::uint64_t serial;
     WorldDrawable* drawable;
+    int group = -1;
+  };
+  struct Group {
+    MaskLayerKey key;
+    std::vector<WorldDrawable*> members;
+    bool drawn = false;
   };
   std::vector<SortKey> keys;
+  std::vector<Group> groups;
   std::vector<SpriteMask*> masks;
   std::vector<MaskShape> shapes;
   std::vector<std::uint64_t> signatures;
@@ -147,7 +154,7 @@ void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen)
   for (WorldDrawable* d : Drawables()) {
     if (&d->DrawScene() != &scene) continue;
     const glm::mat4& m = d->DrawTransform().LocalToWorld();
-    keys.push_back({d->sortingLayer, d->orderInLayer, m[3][2], d->DrawSerial(), d});
+    keys.push_back({d->sortingLayer, d->orderInLayer, m[3][2], d->DrawSerial(), d, -1});
   }
   std::sort(keys.begin(), keys.end(), [](const Impl::SortKey& a, const Impl::SortKey& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -161,22 +168,52 @@ void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen)
     if (&m->scene() == &scene && m->sprite) impl_->masks.push_back(m);
   }
 
+  // Masked renderers of one mask group within one (sorting layer, order) are drawn together
+  // through one layer, at the place of the first of them: the layer is what makes masks cheap,
+  // and stamps of neighbouring nails interleave in creation order.
+  auto& groups = impl_->groups;
   std::map<std::tuple<const Transform*, int, MaskInteraction>, int> occurrences;
   for (size_t i = 0; i < keys.size();) {
-    WorldDrawable* d = keys[i].drawable;
-    if (d->maskInteraction == MaskInteraction::None) {
-      d->DrawWorld(renderer_, worldToScreen);
-      ++i;
-      continue;
-    }
-    MaskLayerKey key = MaskKeyOf(*d);
-    size_t end = i + 1;
-    while (end < keys.size() && keys[end].drawable->maskInteraction != MaskInteraction::None &&
-           MaskKeyOf(*keys[end].drawable).SameRun(key)) {
+    size_t end = i;
+    bool anyMasked = false;
+    while (end < keys.size() && keys[end].layer == keys[i].layer && keys[end].order == keys[i].order) {
+      anyMasked |= keys[end].drawable->maskInteraction != MaskInteraction::None;
       ++end;
     }
-    key.occurrence = occurrences[{key.owner, key.group, key.interaction}]++;
-    DrawMaskedRun(key, i, end, worldToScreen);
+    if (!anyMasked) {
+      for (size_t k = i; k < end; ++k) keys[k].drawable->DrawWorld(renderer_, worldToScreen);
+      i = end;
+      continue;
+    }
+    size_t used = 0;
+    for (size_t k = i; k < end; ++k) {
+      WorldDrawable* d = keys[k].drawable;
+      if (d->maskInteraction == MaskInteraction::None) continue;
+      const MaskLayerKey key = MaskKeyOf(*d);
+      size_t g = 0;
+      while (g < used && !groups[g].key.SameRun(key)) ++g;
+      if (g == used) {
+        if (groups.size() == used) groups.emplace_back();
+        groups[used].key = key;
+        groups[used].members.clear();
+        groups[used].drawn = false;
+        ++used;
+      }
+      groups[g].members.push_back(d);
+      keys[k].group = static_cast<int>(g);
+    }
+    for (size_t k = i; k < end; ++k) {
+      WorldDrawable* d = keys[k].drawable;
+      if (d->maskInteraction == MaskInteraction::None) {
+        d->DrawWorld(renderer_, worldToScreen);
+        continue;
+      }
+      Impl::Group& group = groups[static_cast<size_t>(keys[k].group)];
+      if (group.drawn) continue;
+      group.drawn = true;
+      group.key.occurrence = occurrences[{group.key.owner, group.key.group, group.key.interaction}]++;
+      DrawMaskedRun(group.key, group.members, worldToScreen);
+    }
     i = end;
   }
 }
@@ -196,7 +233,8 @@ MaskLayerKey RenderSystem::MaskKeyOf(const WorldDrawable& d) const {
   return key;
 }
 
-void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t end, const glm::mat4& worldToScreen) {
+void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, const std::vector<WorldDrawable*>& members,
+                                 const glm::mat4& worldToScreen) {
   const bool inside = key.interaction == MaskInteraction::VisibleInsideMask;
   // The group's masks: on the owner and its ancestors, plus the explicit group.
   auto& shapes = impl_->shapes;
@@ -225,7 +263,7 @@ void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t e
   if (shapes.empty()) {
     // Nothing to be inside of; outside of nothing is everywhere.
     if (!inside) {
-      for (size_t i = begin; i < end; ++i) impl_->keys[i].drawable->DrawWorld(renderer_, worldToScreen);
+      for (WorldDrawable* d : members) d->DrawWorld(renderer_, worldToScreen);
     }
     return;
   }
@@ -239,7 +277,7 @@ void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t e
 
   auto& signatures = impl_->signatures;
   signatures.clear();
-  for (size_t i = begin; i < end; ++i) signatures.push_back(impl_->keys[i].drawable->DrawSignature());
+  for (WorldDrawable* d : members) signatures.push_back(d->DrawSignature());
   std::uint64_t viewSignature = HashFloats(0, &worldToScreen[0][0], 16);
   viewSignature = HashMix(viewSignature, (static_cast<std::uint64_t>(out.x) << 32) | static_cast<std::uint32_t>(out.y));
 
@@ -250,9 +288,9 @@ void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t e
   const bool reusable = state.valid && state.rect == rect && state.viewSignature == viewSignature &&
                         state.signatures.size() <= signatures.size() &&
                         std::equal(state.signatures.begin(), state.signatures.end(), signatures.begin());
-  const size_t first = reusable ? begin + state.signatures.size() : begin;
+  const size_t first = reusable ? state.signatures.size() : 0;
   bool masked = reusable && state.maskSignature == maskSignature;
-  if (!reusable || first < end) {
+  if (!reusable || first < members.size()) {
     if (!renderer_.BeginLayer(state.id, rect, !reusable)) {
       if (!impl_->reportedNoLayers) {
         impl_->reportedNoLayers = true;
@@ -261,7 +299,7 @@ void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, size_t begin, size_t e
       state.valid = false;
       return;
     }
-    for (size_t i = first; i < end; ++i) impl_->keys[i].drawable->DrawWorld(renderer_, worldToScreen);
+    for (size_t i = first; i < members.size(); ++i) members[i]->DrawWorld(renderer_, worldToScreen);
     renderer_.EndLayer();
     masked = false;
   }
