@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/RenderSystem.hpp"
 #include "platform/Renderer.hpp"
@@ -59,6 +60,11 @@ glm::vec3 Camera::WorldToScreen(const glm::vec3& world) const {
 
 glm::vec3 Camera::ScreenToWorld(const glm::vec3& screen) const {
   return glm::vec3(glm::inverse(WorldToScreenMatrix()) * glm::vec4(screen, 1.0f));
+}
+
+Tween Camera::TweenOrthoSize(float end, float seconds) {
+  if (RenderSystem* system = RenderSystem::Current()) system->PrepareZoom(*this, end);
+  return engine().tweens().To(this, [this] { return orthographicSize; }, [this](float s) { orthographicSize = s; }, end, seconds);
 }
 
 }  // namespace engine

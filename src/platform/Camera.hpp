@@ -4,6 +4,7 @@
 
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
+#include "platform/Tween.hpp"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ class Camera : public Component {
   // plane for a camera at z = -10).
   glm::vec3 ScreenToWorld(const glm::vec3& screen) const;
   glm::vec2 ScreenToWorld(const glm::vec2& pixel) const { return glm::vec2(ScreenToWorld(glm::vec3(pixel, 10.0f))); }
+
+  // Tweens orthographicSize to `end`, bound to this camera's life; the sprites on screen are
+  // rasterised for the end size at once, so the zoom never rasterises while it runs.
+  Tween TweenOrthoSize(float end, float seconds);
 
  protected:
   void OnEnable() override;

@@ -233,12 +233,14 @@ TEST_F(RenderZoomTest, ZoomFourTimesKeepsNailEdgesSharp) {
   EXPECT_GE(widths[0], 1);
   EXPECT_LE(widths[1], widths[0] + 1) << "1x edge " << widths[0] << " px, 4x edge " << widths[1] << " px";
 
-  // A smooth zoom rasterises once per size bucket it passes, never once per frame.
+  // A tweened zoom rasterises its end size up front and at most once per size bucket it passes,
+  // never once per frame.
+  camera->orthographicSize = 5.0f;
+  Draw();
   const long long before = sdl->sprites().RasterCount();
-  for (int frame = 0; frame <= 40; ++frame) {
-    camera->orthographicSize = 5.0f - 3.75f * static_cast<float>(frame) / 40.0f;
-    Draw();
-  }
+  camera->TweenOrthoSize(1.25f, 0.5f);
+  for (int frame = 0; frame < 40; ++frame) Draw();
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 1.25f);
   EXPECT_LE(sdl->sprites().RasterCount() - before, 5);
 }
 
