@@ -48,7 +48,7 @@ EYES = ((246, 322), (354, 322))
 EYE_RX, EYE_RY = 17, 23
 
 # Suggested hair colours for dress indices 0..3 (multiply a white hairstyle).
-HAIR_COLOURS = ["#7A4B35", "#E9C27E", "#B4553C", "#4A3A40"]
+HAIR_COLOURS = ["#7A4B35", "#E9C27E", "#B4553C", "#574449"]
 
 
 # ------------------------------------------------------------------ path helpers
@@ -135,7 +135,7 @@ FACE = FACE_R + [mx(p) for p in reversed(FACE_R[1:-1])]
 TORSO_R = [(300, 430), (332, 428, 0), (334, 488), (350, 512), (392, 526), (430, 546), (446, 576),
            (436, 604), (404, 620), (390, 680), (382, 736), (394, 792), (404, 846), (396, 884), (300, 896)]
 
-ARM_R = [(424, 580), (440, 660), (452, 740), (462, 812)]
+ARM_R = [(424, 580), (440, 660), (452, 740), (462, 806)]
 # right leg (viewer's right), faded out towards the knees at the bottom edge of the canvas
 LEG = [(304, 840), (386, 840), (384, 960), (374, 1040), (372, 1110, 0), (306, 1110, 0), (306, 1040), (306, 960)]
 
@@ -146,7 +146,7 @@ def hand(side):
         return (sx(side, x), y) + r
     palm = [P(448, 808), P(478, 810), P(488, 840), P(486, 876), P(474, 902), P(458, 906),
             P(446, 892), P(442, 860), P(440, 832)]
-    thumb = [P(446, 836), P(434, 850), P(430, 872), P(438, 882), P(448, 870)]
+    thumb = [P(446, 842), P(437, 858), P(436, 878), P(445, 884), P(452, 866)]
     b = shape(palm, SKIN, SKIN_LINE)
     b += shape(thumb, SKIN, SKIN_LINE, 5)
     b += line([P(462, 880), P(464, 900)], SKIN_LINE, 3.5)
@@ -168,10 +168,12 @@ def body_svg():
     b += both(lambda s: line([(sx(s, 330), 950), (sx(s, 330), 1030)], SKIN_HI, 9, ' stroke-opacity="0.8"'))
     # knee hints
     # arms, behind the torso so the shoulder line stays clean
-    b += both(lambda s: limb([(sx(s, x), y) for x, y in ARM_R], 50, SKIN, SKIN_LINE))
+    # (arm outline, then the hand, then the arm fill, so the wrist has no seam)
+    b += both(lambda s: line([(sx(s, x), y) for x, y in ARM_R], SKIN_LINE, 50 + 2 * SW))
+    b += both(hand)
+    b += both(lambda s: line([(sx(s, x), y) for x, y in ARM_R], SKIN, 50))
     b += both(lambda s: line([(sx(s, 448), 640), (sx(s, 456), 700)], SKIN_HI, 8, ' stroke-opacity="0.9"'))
     b += both(lambda s: line([(sx(s, 432), 742), (sx(s, 446), 748)], SKIN_LINE, 4))
-    b += both(hand)
     # torso with neck and shoulders
     b += shape(sym(TORSO_R[1:-1]) , SKIN, SKIN_LINE)
     # collarbones
@@ -198,8 +200,6 @@ def body_svg():
     b += f'<circle cx="303" cy="356" r="4" fill="{SKIN_HI}"/>\n'
     b += shape([(272, 394, 0), (300, 400), (328, 394, 0), (316, 416), (300, 422), (284, 416)], MOUTH[0], MOUTH[1], 4.5)
     b += f'<path d="M 288,414 Q 300,406 312,414 Q 300,421 288,414 Z" fill="#F7A9BA"/>\n'
-    # forehead highlight
-    b += f'<ellipse cx="340" cy="212" rx="26" ry="12" fill="{SKIN_HI}" fill-opacity="0.8" transform="rotate(20 340 212)"/>\n'
     return b
 
 
@@ -405,24 +405,17 @@ def dress_3():
     """Cream blouse with short sleeves and a coral high-waisted skirt with buttons and a scalloped hem."""
     b = both(lambda s: shape([(sx(s, 392), 538), (sx(s, 440), 546), (sx(s, 468), 590), (sx(s, 470), 626, 0),
                               (sx(s, 404), 634, 0), (sx(s, 398), 604)], CREAM[0], CREAM[1]))
-    top = sym([(300, 556), (326, 540), (392, 534), (406, 600), (396, 690), (300, 700)])
+    top = sym([(300, 584), (322, 574), (340, 548, 0), (392, 534), (406, 600), (396, 690), (300, 700)])
     b += shape(top, CREAM[0], CREAM[1])
-    b += f'<path d="M 262,538 Q 300,586 338,538" fill="{SKIN}" stroke="{CREAM[1]}" stroke-width="5"/>\n'
     # coral neck bow
     b += shape([(300, 576, 0), (274, 560), (266, 580), (276, 596)], CORAL[0], CORAL[1], 4.5)
     b += shape([(300, 576, 0), (326, 560), (334, 580), (324, 596)], CORAL[0], CORAL[1], 4.5)
     b += f'<circle cx="300" cy="578" r="8" fill="{CORAL[0]}" stroke="{CORAL[1]}" stroke-width="4.5"/>\n'
-    # skirt
-    right = [(300, 676), (390, 674), (388, 736)] + skirt_outline(hem_y=926, hem_x=444)[1:-1]
-    # scalloped hem
-    hem = []
-    xs = [444, 400, 350, 300]
-    right = right[:-2]
-    pts = right
-    scal = [(434, 928), (410, 946), (392, 934, 0), (372, 952), (348, 940, 0), (326, 956), (300, 944, 0)]
-    pts = right + scal
-    pts = pts + [mx(p) for p in reversed(pts[1:-1])]
-    b += shape(pts[:len(pts)], CORAL[0], CORAL[1])
+    # high-waisted skirt with a scalloped hem
+    right = [(300, 676), (390, 674), (388, 736), (398, 800), (420, 872), (440, 914)]
+    right += [(434, 928), (410, 946), (392, 934, 0), (372, 952), (348, 940, 0), (326, 956), (300, 944, 0)]
+    pts = right + [mx(p) for p in reversed(right[1:-1])]
+    b += shape(pts, CORAL[0], CORAL[1])
     b += line([(210, 700), (300, 706), (390, 700)], CORAL[1], 4)
     for y in (718, 760):
         for x in (274, 326):
