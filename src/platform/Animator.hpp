@@ -131,7 +131,8 @@ class Animator : public Component {
   // Empty until the animator has entered a state.
   const std::string& CurrentStateName() const;
   bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
-  // Played fraction of the current clip, counting loops (1.5 = half-way through the second).
+  // Played fraction of the current clip, counting loops (1.5 = half-way through the second); a
+  // once clip stops at 1.
   float NormalizedTime() const;
   bool IsInTransition() const { return previous_.state >= 0; }
 
@@ -188,7 +189,7 @@ class Animator : public Component {
   int StateIndex(std::string_view name) const;
   void Enter(int state, double time, float fadeSeconds);
   double ClipNormalized(const Playhead& head) const;
-  void CollectPassed(Playhead& head, double before, double after, std::vector<std::function<void()>>& calls);
+  void CollectPassed(Playhead& head, double before, double after, bool entering, std::vector<std::function<void()>>& calls);
   bool Holds(const Link& link, const AnimatorTransition& transition) const;
   glm::vec4 Sample(const Playhead& head, size_t binding) const;
   void Write(Binding& binding, const glm::vec4& raw);

@@ -162,7 +162,8 @@ class ParticleSystem : public Component, public WorldDrawable {
   void OnLateUpdate() override;
 
  private:
-  void Spawn(float preAge);
+  // A particle born `preAge` seconds before the end of the current step.
+  void Spawn(float preAge, glm::vec2 gravity);
   void Age(Particle& p, float seconds, glm::vec2 gravity) const;
   void RunEmission(float seconds, glm::vec2 gravity);
 
