@@ -6,11 +6,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include "layout/GameScene.hpp"
+#include "platform/DataDir.hpp"
 #include "platform/Display.hpp"
 #include "platform/Engine.hpp"
+#include "platform/EventLog.hpp"
+#include "platform/Haptics.hpp"
 #include "platform/Log.hpp"
+#include "platform/MemoryStore.hpp"
 #include "platform/RenderSystem.hpp"
+#include "platform/SqliteStore.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/backend/headless/HeadlessRenderer.hpp"
+#include "platform/ui/EventSystem.hpp"
 
 namespace {
 
@@ -24,6 +32,16 @@ struct Options {
   std::string size = "540x960";
   bool fullscreen = false;
 };
+
+// The store in the data directory; with no usable directory the game still runs, from memory,
+// and says so once.
+std::unique_ptr<engine::Store> OpenStore(const engine::DataDir::Result& dir) {
+  if (!dir.Ok()) {
+    engine::Log::Write(dir.error + "; progress is kept in memory only for this run");
+    return std::make_unique<engine::MemoryStore>();
+  }
+  return std::make_unique<engine::SqliteStore>(dir.path);
+}
 
 }  // namespace
 
@@ -48,6 +66,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (o.autoplay > 0) {
+    std::cerr << "nail-salon: --autoplay is not yet available in this build\n";
+    return 2;
+  }
+
   int width = 0, height = 0;
   char rest = 0;
   if (std::sscanf(o.size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0) {
@@ -65,7 +88,9 @@ int main(int argc, char** argv) {
     std::string error;
     display = engine::Display::Create(displayOptions, error);
     if (!display) {
-      std::cerr << "nail-salon: " << error << "\n";
+      std::cerr << "nail-salon: cannot open a window: " << error
+                << "\nRun with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen to render "
+                   "without a display.\n";
       return 1;
     }
     if (!o.screenshot.empty()) {
@@ -77,10 +102,22 @@ int main(int argc, char** argv) {
   }
   engine::RenderSystem renders(display ? display->renderer() : headlessRenderer);
 
-  engine::Engine eng(nullptr, o.seed);
+  const engine::DataDir::Result dataDir = engine::DataDir::Resolve(o.dataDir);
+  if (dataDir.Ok()) {
+    engine::DataDir::OpenLog(dataDir.path);
+    engine::EventLog::Open(dataDir.path);
+  }
+
+  // Made after the engine, so destroyed before it: they leave its frame loop on the way out.
+  engine::Engine eng(OpenStore(dataDir), o.seed);
   eng.AddSystem(&renders);
-  eng.RegisterScene(0, [](engine::Scene&) {});
-  eng.LoadSceneNow(0);
+  std::unique_ptr<engine::AudioSystem> audio = engine::AudioSystem::Create(eng, o.headless);
+  engine::EventSystem events(eng);
+  engine::Haptics::SetDeviceOutput(!o.headless);
+
+  GameScene::Register(eng);
+  eng.LoadSceneNow(GameScene::kIndex);
+  // Headless runs simulate 60 frames per second as fast as the machine allows.
   const double step = 1.0 / 60.0;
   for (long long f = 0; o.frames < 0 || f < o.frames; ++f) {
     double delta = step;
@@ -92,12 +129,14 @@ int main(int argc, char** argv) {
     eng.Frame(delta);
     if (eng.QuitRequested()) break;
   }
+  int status = 0;
   if (display && !o.screenshot.empty()) {
     std::string error;
     if (!display->SaveScreenshot(o.screenshot, error)) {
       std::cerr << "nail-salon: " << error << "\n";
-      return 1;
+      status = 1;
     }
   }
-  return 0;
+  engine::EventLog::Flush();
+  return status;
 }

@@ -1,20 +1,28 @@
 #include "manicure/ToolPoolerView.hpp"
 
+#include <string>
+
 #include "core/Controller.hpp"
 #include "core/GlobalData.hpp"
 #include "core/LevelController.hpp"
+#include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 
+engine::GameObject* ToolPoolerView::ToolAt(size_t i) const {
+  engine::Transform* point = i < poolPoints.size() ? poolPoints[i].Get() : nullptr;
+  if (!point || !point->gameObject().ActiveInHierarchy()) return nullptr;
+  for (engine::Transform* child : point->Children()) {
+    engine::GameObject& object = child->gameObject();
+    // A tool already asked to go still stands until the end of the frame; skipping it keeps a
+    // second PoolTools in the same frame from leaving the first one's tools behind.
+    if (object.ActiveSelf() && !object.IsDestroyRequested()) return &object;
+  }
+  return nullptr;
+}
+
 void ToolPoolerView::DestroyAllTools() {
-  for (auto& point : poolPoints) {
-    if (!point || !point->gameObject().ActiveInHierarchy()) continue;
-    // The tool is the pool point's first active child.
-    for (engine::Transform* child : point->Children()) {
-      if (child->gameObject().ActiveSelf()) {
-        scene().Destroy(child->gameObject());
-        break;
-      }
-    }
+  for (size_t i = 0; i < poolPoints.size(); ++i) {
+    if (engine::GameObject* tool = ToolAt(i)) scene().Destroy(*tool);
   }
 }
 
@@ -29,6 +37,10 @@ void ToolPoolerView::PoolTools(bool isSingleFingerMode) {
     step = lc->GetPedicureStep();
   }
   if (!step || (!isSingleFingerMode && step->fingerView)) return;
+  if (step->tools.size() > poolPoints.size()) {
+    engine::Log::Write("Step " + step->name + " has " + std::to_string(step->tools.size()) + " tools for " +
+                       std::to_string(poolPoints.size()) + " pool points; the extra tools are not placed");
+  }
   for (size_t i = 0; i < step->tools.size() && i < poolPoints.size(); ++i) {
     engine::Transform* point = poolPoints[i].Get();
     if (!step->tools[i] || !point) continue;

@@ -1,0 +1,153 @@
+#include "layout/GameScene.hpp"
+
+#include <utility>
+
+#include "core/CameraController.hpp"
+#include "core/Controller.hpp"
+#include "core/GameController.hpp"
+#include "core/LevelController.hpp"
+#include "core/ManicureController.hpp"
+#include "core/ManicureView.hpp"
+#include "core/PedicureController.hpp"
+#include "layout/HandLayout.hpp"
+#include "layout/PageLayout.hpp"
+#include "layout/PopUpLayout.hpp"
+#include "layout/SoundLayout.hpp"
+#include "manicure/BrushController.hpp"
+#include "manicure/DragController.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SpriteLibrary.hpp"
+#include "services/AdService.hpp"
+#include "services/AnalyticsService.hpp"
+
+namespace {
+
+// The salon's wall colour, seen past the edges of the table on wide windows.
+constexpr engine::Color kSalonWall = engine::ColorFromHex(0xF3DCE6u);
+
+struct StepConfig {
+  Step* step;
+  const char* name;
+  bool fingerView;
+};
+
+// Names are unique within each procedure. A step is worked on one zoomed finger (toe) when its
+// tool works one nail at a time: cuticles, shaping, hangnails and paint; sanitising, clipping
+// and the lamp work on the whole hand.
+void ConfigureManicureSteps(ManicureController& mc) {
+  const StepConfig steps[] = {
+      {&mc.handSanitize, "HandSanitize", false},   {&mc.cuticleRemoving, "CuticleRemoving", true},
+      {&mc.nailCliping, "NailCliping", false},     {&mc.nailShaping, "NailShaping", true},
+      {&mc.hangnailRemoving, "HangnailRemoving", true}, {&mc.nailPaint, "NailPaint", true},
+      {&mc.uvLighting, "UVLighting", false},
+  };
+  for (const StepConfig& c : steps) {
+    c.step->name = c.name;
+    c.step->fingerView = c.fingerView;
+  }
+}
+
+void ConfigurePedicureSteps(PedicureController& pc) {
+  const StepConfig steps[] = {
+      {&pc.LegWashing, "LegWashing", false},       {&pc.blisterRemoving, "BlisterRemoving", false},
+      {&pc.calluseRemoving, "CalluseRemoving", false}, {&pc.nailCliping, "NailCliping", false},
+      {&pc.nailShaping, "NailShaping", true},      {&pc.nailPaint, "NailPaint", true},
+      {&pc.uvLighting, "UVLighting", false},
+  };
+  for (const StepConfig& c : steps) {
+    c.step->name = c.name;
+    c.step->fingerView = c.fingerView;
+  }
+  for (PedicureStep* front : {&pc.LegWashing, &pc.nailCliping, &pc.nailShaping, &pc.nailPaint, &pc.uvLighting}) {
+    front->frontToeView = true;
+  }
+  pc.blisterRemoving.backToeView = true;
+  pc.calluseRemoving.backToeView = true;
+}
+
+void ConfigureSkins(ManicureController& mc, PedicureController& pc) {
+  using engine::SpriteLibrary;
+  auto hand = [](int tone) { return Skin{{"hand.svg", tone}, {"finger.svg", tone}}; };
+  mc.whiteSkin = hand(SpriteLibrary::kSkinLight);
+  mc.brownSkin = hand(SpriteLibrary::kSkinBrown);
+  mc.blackSkin = hand(SpriteLibrary::kSkinDark);
+  // Shape order: round, square, oval, almond, stiletto.
+  mc.nails = {{"nail_shape_round.svg"}, {"nail_shape_square.svg"}, {"nail_shape_oval.svg"},
+              {"nail_shape_almond.svg"}, {"nail_shape_stiletto.svg"}};
+  auto foot = [](int tone) { return ToeSkin{{"foot.svg", tone}, {"foot_sole.svg", tone}}; };
+  pc.whiteSkin = foot(SpriteLibrary::kSkinLight);
+  pc.brownSkin = foot(SpriteLibrary::kSkinBrown);
+  pc.blackSkin = foot(SpriteLibrary::kSkinDark);
+}
+
+void ConfigureBrush(BrushController& brush) {
+  brush.brushColors = {
+      engine::ColorFromHex(0xE0407Au),  // rose
+      engine::ColorFromHex(0xB58BE0u),  // lilac
+      engine::ColorFromHex(0x63C9A8u),  // mint
+      engine::ColorFromHex(0xF2A65Au),  // apricot
+      engine::ColorFromHex(0xD7263Du),  // cherry
+      engine::ColorFromHex(0x4A90D9u),  // sky
+      engine::ColorFromHex(0xF6D55Cu),  // lemon
+      engine::ColorFromHex(0x3B3355u),  // night
+  };
+  brush.manicureNailPatterns = {{"pattern_dots.svg"}, {"pattern_stripes.svg"}, {"pattern_hearts.svg"},
+                                {"pattern_stars.svg"}, {"pattern_flowers.svg"}};
+  brush.pedicureNailPatterns = brush.manicureNailPatterns;
+}
+
+engine::Camera& BuildCamera(engine::Scene& s) {
+  engine::GameObject& object = s.CreateObject("Main Camera");
+  object.tag = "MainCamera";
+  object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.orthographicSize = 5.0f;
+  camera.backgroundColor = kSalonWall;
+  return camera;
+}
+
+struct Controllers {
+  GameController* game;
+  ManicureController* manicure;
+  PedicureController* pedicure;
+};
+
+Controllers BuildControllers(engine::Scene& s, engine::Camera& camera) {
+  engine::GameObject& root = s.CreateObject("Controller");
+  root.AddComponent<Controller>();
+  Controllers c{};
+  c.game = &s.CreateObject("GameController", root).AddComponent<GameController>();
+  s.CreateObject("CameraController", root).AddComponent<CameraController>().mainCamera = &camera;
+  c.manicure = &s.CreateObject("ManicureController", root).AddComponent<ManicureController>();
+  c.pedicure = &s.CreateObject("PedicureController", root).AddComponent<PedicureController>();
+  s.CreateObject("DragController", root).AddComponent<DragController>().cam = &camera;
+  ConfigureBrush(s.CreateObject("BrushController", root).AddComponent<BrushController>());
+  s.CreateObject("LevelController", root).AddComponent<LevelController>();
+  ConfigureManicureSteps(*c.manicure);
+  ConfigurePedicureSteps(*c.pedicure);
+  ConfigureSkins(*c.manicure, *c.pedicure);
+  return c;
+}
+
+void BuildServices(engine::Scene& s) {
+  engine::GameObject& root = s.CreateObject("Services");
+  s.CreateObject("AnalyticsService", root).AddComponent<AnalyticsService>();
+  s.CreateObject("AdService", root).AddComponent<AdService>();
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& s) {
+  // Services and sounds first: the controllers and pages find them registered when their own
+  // creation handlers run.
+  BuildServices(s);
+  SoundLayout::Build(s);
+  engine::Camera& camera = BuildCamera(s);
+  Controllers c = BuildControllers(s, camera);
+  c.manicure->manicureView = &HandLayout::Build(s, camera);
+  PageLayout::Build(s);
+  PopUpLayout::Build(s);
+}
+
+void GameScene::Register(engine::Engine& engine) { engine.RegisterScene(kIndex, [](engine::Scene& s) { Build(s); }); }

@@ -1,0 +1,110 @@
+#include "layout/PageLayout.hpp"
+
+#include "layout/MenuLayout.hpp"
+#include "layout/UIBlankPage.hpp"
+#include "layout/UIKit.hpp"
+#include "manicure/UIManicureView.hpp"
+#include "pedicure/UIPedicureView.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Slider.hpp"
+#include "ui/UI.hpp"
+#include "util/UIProgressBarView.hpp"
+#include "util/UIRadialProgressBarView.hpp"
+
+namespace {
+
+const glm::vec2 kTop{0.5f, 1.0f};
+const glm::vec2 kCentre{0.5f, 0.5f};
+
+engine::UIRect& PageRoot(engine::GameObject& root) {
+  auto& rect = root.AddComponent<engine::UIRect>();
+  rect.Stretch();
+  return rect;
+}
+
+// A container along the bottom edge for a step's panel.
+engine::Transform& PanelSlot(engine::GameObject& page, const char* name) {
+  engine::UIRect& rect = UIKit::Element(page, name, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 440.0f});
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect.pivot = {0.5f, 0.0f};
+  return rect.transform();
+}
+
+UIProgressBarView& ProgressBar(engine::GameObject& page) {
+  engine::Image& back = UIKit::Picture(page, "ProgressBar", "ui_progress_bar_back.svg", kTop, {0.0f, -190.0f}, {720.0f, 64.0f});
+  engine::GameObject& bar = back.gameObject();
+  engine::UIRect& area = UIKit::Fill(bar, "FillArea");
+  area.Stretch({10.0f, 10.0f}, {-10.0f, -10.0f});
+  engine::UIRect& fill = UIKit::Fill(area.gameObject(), "Fill");
+  fill.gameObject().AddComponent<engine::Image>().sprite = engine::Sprite{"ui_progress_bar_fill.svg"};
+  fill.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+  auto& slider = bar.AddComponent<engine::Slider>();
+  slider.fillRect = &fill;
+  slider.interactable = false;
+  slider.SetWholeNumbers(false);
+  auto& view = bar.AddComponent<UIProgressBarView>();
+  view.slider = &slider;
+  view.sliderText = &UIKit::Text(bar, "Caption", "0/0", 40.0f, UIKit::kPlum, kCentre, {0.0f, 0.0f}, {300.0f, 60.0f});
+  return view;
+}
+
+UIRadialProgressBarView& Ring(engine::GameObject& page) {
+  engine::Image& ring = UIKit::Picture(page, "RadialProgress", "ui_white.svg", {1.0f, 0.0f}, {-170.0f, 600.0f},
+                                       {200.0f, 200.0f});
+  ring.color = UIKit::kRose;
+  ring.fillMethod = engine::FillMethod::Radial360;
+  ring.fillOrigin = 2;
+  auto& view = ring.gameObject().AddComponent<UIRadialProgressBarView>();
+  view.fillImage = &ring;
+  view.timeText = &UIKit::Text(ring.gameObject(), "Time", "", 56.0f, UIKit::kWhite, kCentre, {0.0f, 0.0f}, {200.0f, 80.0f});
+  return view;
+}
+
+void BuildManicureScreen(engine::GameObject& root) {
+  PageRoot(root);
+  auto& screen = root.AddComponent<UIManicureView>();
+  UIKit::Text(root, "Title", "Manicure", 64.0f, UIKit::kPlum, kTop, {0.0f, -100.0f}, {700.0f, 90.0f});
+  screen.uIProgressBarView = &ProgressBar(root);
+  screen.handViewUISpawner = &PanelSlot(root, "HandViewUI");
+  screen.fingerViewUISpawner = &PanelSlot(root, "FingerViewUI");
+  screen.uIRadialProgressBarView = &Ring(root);
+}
+
+}  // namespace
+
+engine::Template PageLayout::ManicureScreen() { return {kManicure, BuildManicureScreen}; }
+
+engine::Template PageLayout::PedicureScreen() {
+  return {kPedicure, [](engine::GameObject& root) {
+            PageRoot(root);
+            root.AddComponent<UIPedicureView>();
+            root.AddComponent<UIBlankPage>();
+          }};
+}
+
+engine::Template PageLayout::BlankPage(const char* name) {
+  return {name, [](engine::GameObject& root) {
+            PageRoot(root);
+            root.AddComponent<UIBlankPage>();
+          }};
+}
+
+void PageLayout::Build(engine::Scene& s) {
+  engine::GameObject& canvasObject = s.CreateObject("UICanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.sortOrder = 0;
+  engine::UIRect& panelRect = UIKit::Fill(canvasObject, "LoadingPanel");
+  auto& panel = panelRect.gameObject().AddComponent<engine::Image>();
+  panel.sprite = engine::Sprite{"ui_loading_panel.svg"};
+  // Opaque while fading, so it also keeps taps off the pages behind it.
+  panel.color.a = 0.0f;
+
+  auto& ui = s.CreateObject("UI").AddComponent<UI>();
+  ui.UICanvas = &canvas;
+  ui.iLoadingPanel = &panel;
+  ui.menuTemplate = MenuLayout::Page(kMenu);
+  ui.manicureGamePlayTemplate = ManicureScreen();
+  ui.pedicureGamePlayTemplate = PedicureScreen();
+  ui.finalResultUITemplate = BlankPage(kFinalResult);
+  ui.purchaseTemplate = BlankPage(kPurchase);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Scene.hpp"
+
+namespace engine {
+class Scene;
+}
+
+// The page canvas with its loading panel and the page manager with every page template:
+// the main menu, the manicure screen, and the pedicure screen, final result page and item shop,
+// which for now are pages with nothing on them (they agree to close at once).
+struct PageLayout {
+  static constexpr const char* kMenu = "MenuPage";
+  static constexpr const char* kManicure = "ManicureScreen";
+  static constexpr const char* kPedicure = "PedicureScreen";
+  static constexpr const char* kFinalResult = "FinalResultPage";
+  static constexpr const char* kPurchase = "ItemShopPage";
+
+  static void Build(engine::Scene& scene);
+
+  static engine::Template ManicureScreen();
+  static engine::Template PedicureScreen();
+  static engine::Template BlankPage(const char* name);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// The message box on its own canvas above the pages, and navigation with the loading canvas
+// above everything. Navigation sits on a root object of its own, so it can keep itself (and
+// the loading canvas) across a scene load and fade out over the new scene.
+struct PopUpLayout {
+  static constexpr int kPopUpOrder = 10;
+  static constexpr int kLoadingOrder = 20;
+
+  static void Build(engine::Scene& scene);
+};

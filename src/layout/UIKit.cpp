@@ -1,0 +1,51 @@
+#include "layout/UIKit.hpp"
+
+#include <utility>
+
+engine::UIRect& UIKit::Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                               glm::vec2 size) {
+  engine::GameObject& object = parent.scene().CreateObject(name, parent);
+  auto& rect = object.AddComponent<engine::UIRect>();
+  rect.SetAnchors(anchor, anchor);
+  rect.anchoredPosition = offset;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+engine::UIRect& UIKit::Fill(engine::GameObject& parent, const std::string& name) {
+  engine::GameObject& object = parent.scene().CreateObject(name, parent);
+  auto& rect = object.AddComponent<engine::UIRect>();
+  rect.Stretch();
+  return rect;
+}
+
+engine::Image& UIKit::Picture(engine::GameObject& parent, const std::string& name, const std::string& file,
+                              glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+  engine::GameObject& object = Element(parent, name, anchor, offset, size).gameObject();
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = engine::Sprite{file};
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Label& UIKit::Text(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                           engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+  engine::GameObject& object = Element(parent, name, anchor, offset, size).gameObject();
+  auto& label = object.AddComponent<engine::Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.bold = true;
+  label.raycastTarget = false;
+  return label;
+}
+
+engine::Button& UIKit::Press(engine::GameObject& parent, const std::string& name, const std::string& file,
+                             glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, std::function<void()> click) {
+  engine::Image& face = Picture(parent, name, file, anchor, offset, size);
+  face.raycastTarget = true;
+  auto& button = face.gameObject().AddComponent<engine::Button>();
+  button.targetImage = &face;
+  if (click) button.AddClickAction(std::move(click));
+  return button;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/Color.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/UIRect.hpp"
+
+// Small builders for the game's UI, in reference pixels of the 1080 x 1920 canvas. Every element
+// is placed by an anchor point in its parent (0..1, y up) and an offset from it; sizes are the
+// art's own sizes from the art README unless stated.
+struct UIKit {
+  // The salon palette.
+  static constexpr engine::Color kPlum = engine::ColorFromHex(0x7A3E6Cu);
+  static constexpr engine::Color kRose = engine::ColorFromHex(0xD94F86u);
+  static constexpr engine::Color kCream = engine::ColorFromHex(0xFFF6EEu);
+  static constexpr engine::Color kWhite = engine::kWhite;
+
+  // An element without a graphic.
+  static engine::UIRect& Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                                 glm::vec2 size);
+  // An element that fills its parent.
+  static engine::UIRect& Fill(engine::GameObject& parent, const std::string& name);
+  static engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& file,
+                                glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
+  // A caption; captions never take taps, so they neither hide the world nor steal a button's.
+  static engine::Label& Text(engine::GameObject& parent, const std::string& name, const std::string& text,
+                             float fontSize, engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
+  // A button drawn with `file` (its face art), optional icon and caption; `click` may be empty.
+  static engine::Button& Press(engine::GameObject& parent, const std::string& name, const std::string& file,
+                               glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, std::function<void()> click);
+};
