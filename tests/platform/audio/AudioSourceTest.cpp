@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,14 @@ struct AudioFixture : ::testing::Test {
   void TearDown() override { Log::SetQuiet(false); }
 
   // Runs frames until the source stops; returns how many frames it took (-1 beyond `limit`).
-  int FramesUntilStopped(int limit = 600) {
+  int FramesUntilStoppedOf(const AudioSource& s, int limit = 600) {
     for (int frame = 1; frame <= limit; ++frame) {
       engine.Frame(kFrame);
-      if (!source.IsPlaying()) return frame;
+      if (!s.IsPlaying()) return frame;
     }
     return -1;
   }
+  int FramesUntilStopped() { return FramesUntilStoppedOf(source); }
 };
 
 TEST_F(AudioFixture, HeadlessRunsUseTheSilentBackend) {
@@ -52,6 +54,10 @@ struct LengthCase {
   double timeScale;
   int stopFrame;  // the first 1/60 s frame after Play() at which the 0.5 s clip reports stopped
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+  *os << "pitch " << c.pitch << ", time scale " << c.timeScale << ", stops on frame " << c.stopFrame;
+}
 
 class AudioLength : public AudioFixture, public ::testing::WithParamInterface<LengthCase> {};
 
@@ -200,6 +206,17 @@ TEST_F(AudioFixture, SourcesSurviveTheirSystem) {
   audio = AudioSystem::Create(engine, true);
   source.Play();
   EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioFixture, DestroyedSourceLeavesTheSystem) {
+  source.loop = true;
+  source.Play();
+  engine.scene().Destroy(object);
+  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+  GameObject& other = engine.scene().CreateObject("other");
+  auto& next = other.AddComponent<AudioSource>(ClipOf(0.1));
+  next.Play();
+  EXPECT_EQ(FramesUntilStoppedOf(next), 6);
 }
 
 TEST_F(AudioFixture, MasterVolumeIsClamped) {

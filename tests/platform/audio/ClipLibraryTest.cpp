@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ const RecipeCase kRecipes[] = {
     {"denied", 0.25, 0.7, false},          {"menuMusic", 10.66, 10.67, true},
     {"gameplayMusic", 9.999, 10.001, true},
 };
+
+void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.name; }
 
 // One library for the whole suite: each recipe is synthesised once.
 ClipLibrary& Library() {

@@ -97,6 +97,22 @@ TEST_F(AudioOpenALLoopback, LoopStopAndPitch) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
+// The music stop slows a source to pitch 0 before stopping it: it must hold, not fail.
+TEST_F(AudioOpenALLoopback, PitchZeroHoldsTheSound) {
+  source.Play();
+  Render(0.05);
+  source.pitch = 0.0f;
+  engine.Frame(1.0 / 60.0);
+  const double held = source.PlaybackTime();
+  Render(0.5);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_NEAR(source.PlaybackTime(), held, 0.01);
+  source.pitch = 1.0f;
+  engine.Frame(1.0 / 60.0);
+  Render(0.2);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(AudioOpenALLoopback, PauseHoldsAndResumes) {
   source.Play();
   Render(0.05);
