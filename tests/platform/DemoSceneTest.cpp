@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.hpp"
+#include "platform/Animator.hpp"
+#include "platform/ParticleSystem.hpp"
 #include "platform/SpriteMask.hpp"
 #include "platform/TextMesh.hpp"
 #include "platform/Transform.hpp"
@@ -66,11 +68,32 @@ class DemoScene : public RenderFixture {
     text.fontSize = 0.6f;
     text.color = ColorFromHex(0x8A4F7D);
     text.sortingLayer = 1;
+
+    // A star burst above the hand and a pulsing hint pointing at the ring finger.
+    GameObject& sparkle = engine->scene().CreateObject("sparkle");
+    sparkle.transform().SetPosition({-1.6f, 3.3f, 0.0f});
+    auto& burst = sparkle.AddComponent<ParticleSystem>(Sprite{"ui_star.svg"});
+    burst.bursts = {{0.0f, 24}};
+    burst.shape = EmitShape::Circle;
+    burst.radius = 0.2f;
+    burst.speed = {1.0f, 2.5f};
+    burst.size = {0.15f, 0.35f};
+    burst.lifetime = {0.8f, 1.2f};
+    burst.angularVelocity = {-180.0f, 180.0f};
+    burst.drag = 1.5f;
+    burst.colorOverLifetime = LifeGradient(kWhite, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    burst.sortingLayer = 1;
+    GameObject& hint = engine->scene().CreateObject("indicator");
+    hint.transform().SetPosition({1.12f, 2.3f, 0.0f});
+    hint.AddComponent<SpriteRenderer>(Sprite{"indicator.svg"}).sortingLayer = 1;
+    hint.AddComponent<Animator>().AddState("Pulse", AnimationClip("Pulse").Pulse(1.0f, 1.2f, 0.8f).Looping());
   }
 };
 
 TEST_F(DemoScene, RendersToPng) {
   Init();
+  // A quarter of a second in: the burst has spread and the hint is half-way up its pulse.
+  for (int i = 0; i < 14; ++i) engine->Frame(1.0 / 60.0);
   Draw();
   const char* dir = std::getenv("NAIL_DEMO_DIR");
   const auto file = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "demo.png";
@@ -80,6 +103,8 @@ TEST_F(DemoScene, RendersToPng) {
   // The middle nail is painted mint, not left bare.
   const glm::vec2 middleNail(0.134f, 1.9f);
   EXPECT_TRUE(AtWorld(middleNail).Near(ColorFromHex(0x63C9A8), 60));
+  // The hint has grown with its pulse.
+  EXPECT_GT(engine->scene().Find("indicator")->transform().LocalScale().x, 1.05f);
 }
 
 }  // namespace
