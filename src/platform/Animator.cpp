@@ -258,7 +258,7 @@ void Animator::Rebind() {
 }
 
 void Animator::OnEnable() {
-  if (everEnabled_ && !keepStateOnDisable) {
+  if (everEnabled_ && restartOnEnable) {
     current_ = Playhead{};
     previous_ = Playhead{};
     for (auto& [name, p] : parameters_) {
@@ -270,7 +270,7 @@ void Animator::OnEnable() {
 
 void Animator::OnLateUpdate() {
   const Time& time = engine().time();
-  Advance(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+  Advance(ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime);
 }
 
 // Derives bindings, per-state track tables and resolved transitions from the configuration.

@@ -76,12 +76,12 @@ struct AnimatorState {
 //   anim.SetTrigger("Exit");
 //
 // The first state added is the default, entered the first time the animator advances and again
-// each time it is re-enabled (unless keepStateOnDisable). A state's clock starts when it is
+// each time it is re-enabled (with restartOnEnable). A state's clock starts when it is
 // entered; it first advances in the next frame (the default state: in the frame it is entered).
 //
 // Each frame, in its late per-frame call (after every per-frame call, tweens and routines, so a
 // parameter the game sets in OnUpdate shows in the same frame), the animator advances on scaled
-// time (unscaled with useUnscaledTime) × speed × the state's speed, then in this order: fires the
+// time (unscaled with ignoreTimeScale) × speed × the state's speed, then in this order: fires the
 // clip events passed, the end of a once clip, takes at most one transition (any-state transitions
 // first, then the current state's, each in the order added), writes every animated property, and
 // finally runs the callbacks collected. A disabled animator, or one on an inactive object, does
@@ -96,9 +96,10 @@ struct AnimatorState {
 class Animator : public Component {
  public:
   float speed = 1.0f;
-  bool useUnscaledTime = false;
-  // Re-enabling normally restarts the default state and clears pending triggers.
-  bool keepStateOnDisable = false;
+  bool ignoreTimeScale = false;
+  // Re-enabling restarts the default state and clears pending triggers; false carries on where
+  // it was, pending triggers included.
+  bool restartOnEnable = true;
   // A non-looping clip reached its end (state name), and clip events (event name). Called after
   // the frame's writes; they may change parameters, play states or deactivate the object.
   std::function<void(const std::string& state)> onClipEnd;
@@ -134,7 +135,7 @@ class Animator : public Component {
   // Played fraction of the current clip, counting loops (1.5 = half-way through the second); a
   // once clip stops at 1.
   float NormalizedTime() const;
-  bool IsInTransition() const { return previous_.state >= 0; }
+  bool IsCrossFading() const { return previous_.state >= 0; }
 
   // Takes the targets' current values as their rest pose (after moving them by other means).
   void Rebind();

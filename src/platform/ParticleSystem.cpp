@@ -78,7 +78,7 @@ void ParticleSystem::OnDisable() { UnregisterDrawable(); }
 
 void ParticleSystem::OnLateUpdate() {
   const Time& time = engine().time();
-  Simulate(static_cast<float>(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime));
+  Simulate(static_cast<float>(ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime));
 }
 
 float ParticleSystem::CurrentSize(const Particle& p) const { return p.size * sizeOverLifetime.Evaluate(p.age / p.lifetime); }
@@ -130,7 +130,7 @@ void ParticleSystem::Spawn(float preAge, glm::vec2 gravity) {
     }
   }
   glm::vec2 velocity = direction * startSpeed;
-  if (simulationSpace == SimulationSpace::World) {
+  if (space == ParticleSpace::World) {
     const Transform& t = transform();
     p.position = t.TransformPoint(glm::vec3(position, 0.0f));
     p.velocity = glm::vec2(t.Rotation() * glm::vec3(velocity, 0.0f));
@@ -190,7 +190,7 @@ void ParticleSystem::Simulate(float seconds) {
   if (gravityModifier != 0.0f) {
     gravity = engine().physics().Gravity() * gravityModifier;
     // Gravity pulls world-down whichever way a local-space system is turned.
-    if (simulationSpace == SimulationSpace::Local) gravity = glm::vec2(glm::inverse(transform().Rotation()) * glm::vec3(gravity, 0.0f));
+    if (space == ParticleSpace::Local) gravity = glm::vec2(glm::inverse(transform().Rotation()) * glm::vec3(gravity, 0.0f));
   }
   const bool hadParticles = !particles_.empty();
   // Swap-remove keeps the array dense without shifting; draw order among particles is not kept.
@@ -218,7 +218,7 @@ void ParticleSystem::DrawWorld(Renderer& renderer, const glm::mat4& worldToScree
     missingArtLogged_ = true;
     Log::Write("Particle system on '" + gameObject().name + "': sprite '" + sprite.file + "' has no art; drawing plain squares");
   }
-  const glm::mat4 base = simulationSpace == SimulationSpace::Local ? worldToScreen * transform().LocalToWorld() : worldToScreen;
+  const glm::mat4 base = space == ParticleSpace::Local ? worldToScreen * transform().LocalToWorld() : worldToScreen;
   // Sprites are drawn over their natural size in SVG units; this maps that width to one unit.
   const float unit = plain ? 1.0f : 1.0f / natural.x;
   DrawParams params;

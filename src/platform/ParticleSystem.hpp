@@ -55,7 +55,7 @@ enum class EmitShape {
   Cone,    // along a segment of half-width `radius` across +y, within `angle` degrees of +y
 };
 
-enum class SimulationSpace {
+enum class ParticleSpace {
   World,  // particles stay where they were born when the system moves (trails, sparks)
   Local,  // particles move with the system's object
 };
@@ -69,7 +69,7 @@ enum class SimulationSpace {
 // !IsPlaying(). With playOnAwake, each enable restarts the system from empty.
 //
 // Simulation runs in the system's late per-frame call (after every per-frame call, tweens and
-// routines) on scaled time (unscaled with useUnscaledTime); a disabled system or an inactive
+// routines) on scaled time (unscaled with ignoreTimeScale); a disabled system or an inactive
 // object neither simulates nor draws. All randomness comes from the engine's Random, so a seeded
 // run repeats exactly. Particles live in one array reserved for maxParticles; emission beyond it
 // is dropped.
@@ -85,7 +85,7 @@ class ParticleSystem : public Component, public WorldDrawable {
     int count = 1;
   };
   struct Particle {
-    glm::vec3 position{0.0f};  // world or local, per simulationSpace
+    glm::vec3 position{0.0f};  // in world or local space, per `space`
     glm::vec2 velocity{0.0f};  // units per second, same frame
     float rotation = 0.0f;     // degrees
     float angularVelocity = 0.0f;
@@ -103,7 +103,7 @@ class ParticleSystem : public Component, public WorldDrawable {
   float duration = 1.0f;  // seconds per run (at least 0.01)
   bool loop = false;
   bool playOnAwake = true;
-  bool useUnscaledTime = false;
+  bool ignoreTimeScale = false;
   float rateOverTime = 0.0f;  // particles per second
   std::vector<Burst> bursts;
   int maxParticles = 200;
@@ -126,7 +126,7 @@ class ParticleSystem : public Component, public WorldDrawable {
   float drag = 0.0f;             // fraction of the velocity lost per second
   LifeCurve sizeOverLifetime;
   LifeGradient colorOverLifetime;
-  SimulationSpace simulationSpace = SimulationSpace::World;
+  ParticleSpace space = ParticleSpace::World;
 
   // Starts emitting from the start of a run; does nothing while already emitting.
   void Play();

@@ -264,11 +264,11 @@ TEST_F(AnimatorScene, ACrossFadeBlendsTheTwoStatesValues) {
   Frames(1);
   anim->SetBool("right", true);
   Frames(1);  // transition taken; the fade starts
-  EXPECT_TRUE(anim->IsInTransition());
+  EXPECT_TRUE(anim->IsCrossFading());
   Frames(15);
   EXPECT_NEAR(object->transform().LocalPosition().x, 1.0f + 1.0f, 1e-3) << "half-way between rest+0 and rest+2";
   Frames(20);
-  EXPECT_FALSE(anim->IsInTransition());
+  EXPECT_FALSE(anim->IsCrossFading());
   EXPECT_NEAR(object->transform().LocalPosition().x, 3.0f, 1e-5);
   EXPECT_FLOAT_EQ(object->transform().LocalPosition().y, 1.0f);
 }
@@ -279,7 +279,7 @@ TEST_F(AnimatorScene, ADisabledAnimatorDoesNotAdvance) {
     Engine local;
     GameObject& o = local.scene().CreateObject("o");
     auto& a = o.AddComponent<Animator>();
-    a.keepStateOnDisable = keep;
+    a.restartOnEnable = !keep;
     a.AddState("Spin", AnimationClip("Spin").Rotate(0.0f, 360.0f, 2.0f).Looping());
     a.AddState("Gone", AnimationClip("Gone").WithLength(1.0f));
     a.AddTransitionFromAny("Gone").WhenTrigger("Exit");

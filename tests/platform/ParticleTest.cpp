@@ -212,12 +212,12 @@ TEST_F(ParticleScene, SizeAndColourFollowTheirKeysOverLife) {
 }
 
 TEST_F(ParticleScene, WorldParticlesStayBehindAndLocalOnesFollowTheObject) {
-  for (SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
+  for (ParticleSpace space : {ParticleSpace::World, ParticleSpace::Local}) {
     Engine local;
     GameObject& o = local.scene().CreateObject("fx");
     o.transform().SetPosition({2.0f, 0.0f, 0.0f});
     auto& ps = o.AddComponent<ParticleSystem>();
-    ps.simulationSpace = space;
+    ps.space = space;
     ps.speed = 0.0f;
     ps.lifetime = 5.0f;
     ps.bursts = {{0.0f, 1}};
@@ -228,7 +228,7 @@ TEST_F(ParticleScene, WorldParticlesStayBehindAndLocalOnesFollowTheObject) {
     ps.DrawWorld(renderer, glm::mat4(1.0f));
     ASSERT_EQ(renderer.calls.size(), 1u);
     const glm::vec4 drawnAt = renderer.calls[0].toScreen * glm::vec4(0, 0, 0, 1);
-    const glm::vec2 expected = space == SimulationSpace::World ? glm::vec2(2.0f, 0.0f) : glm::vec2(5.0f, 1.0f);
+    const glm::vec2 expected = space == ParticleSpace::World ? glm::vec2(2.0f, 0.0f) : glm::vec2(5.0f, 1.0f);
     EXPECT_NEAR(drawnAt.x, expected.x, 1e-4);
     EXPECT_NEAR(drawnAt.y, expected.y, 1e-4);
   }
