@@ -57,6 +57,26 @@ TEST_F(LayoutPlay, PlayShowsTheManicureScreenOverTheClientsHand) {
   EXPECT_NEAR(p[2], 0xB5, 24);
 }
 
+TEST_F(LayoutPlay, ZoomOntoTheMiddleFingerFramesItsNail) {
+  std::string error;
+  if (!OpenOffscreen(error)) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
+  seed = [](engine::Store& s) { s.SetInt("MANICURE_STEP", 3); };
+  Start();
+  PressPlay();
+  Tap(FingertipOnScreen(Camera(), Finger(2)));
+  Seconds(1.2);
+  ASSERT_TRUE(Manicure().manicureView->isZoomedIn);
+  renders->DrawFrame(*engine);
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size{0};
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  const auto file = std::filesystem::temp_directory_path() / "layout_zoomed_nail.png";
+  ASSERT_TRUE(engine::Display::SavePng(file, pixels, size, error)) << error;
+  // The screen's centre shows the nail bed (pink), not skin.
+  const std::uint8_t* p = &pixels[(static_cast<size_t>(size.y / 2) * size.x + size.x / 2) * 4];
+  EXPECT_GT(p[0], p[1] + 20) << "pink, red above green";
+}
+
 // Emma's manicure: sanitise, clip, shape, paint, lamp. Stored step 3 is shaping (one finger at
 // a time), step 1 sanitising (the whole hand).
 class LayoutZoom : public GameSceneFixture {
