@@ -102,14 +102,22 @@ TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
     if (p.contains("stage")) line += " " + std::to_string(p["stage"].get<int>()) + " " + p["name"].get<std::string>();
     seen.push_back(line);
     SCOPED_TRACE(line);
-    if (name == "level_start") EXPECT_EQ(Shape(p), "level:int time:int ");
-    if (name == "level_finish") EXPECT_EQ(Shape(p), "level:int time:float ");
-    if (name == "stage_start") EXPECT_EQ(Shape(p), "level:int stage:int name:string time:int ");
+    if (name == "level_start") {
+      EXPECT_EQ(Shape(p), "level:int time:int ");
+    }
+    if (name == "level_finish") {
+      EXPECT_EQ(Shape(p), "level:int time:float ");
+    }
+    if (name == "stage_start") {
+      EXPECT_EQ(Shape(p), "level:int stage:int name:string time:int ");
+    }
     if (name == "stage_finish") {
       EXPECT_EQ(Shape(p), "level:int stage:int name:string time:float ");
       EXPECT_GT(p["time"].get<double>(), 0.0);
     }
-    if (name.ends_with("_start")) EXPECT_EQ(p["time"], 0);
+    if (name.ends_with("_start")) {
+      EXPECT_EQ(p["time"], 0);
+    }
   }
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(gameStarts, 1);

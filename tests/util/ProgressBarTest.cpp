@@ -70,7 +70,9 @@ TEST_F(ProgressFixture, ShowsFinishedStepsOfBothListsAndGlidesThere) {
     EXPECT_EQ(slider->MaxValue(), 12.0f);
     const float target = static_cast<float>(c.manicureStep + c.pedicureStep - 2);
     for (int i = 0; i < 15; ++i) engine.Frame(kFrame);
-    if (before != target) EXPECT_NE(slider->Value(), target) << "still gliding after a quarter second";
+    if (before != target) {
+      EXPECT_NE(slider->Value(), target) << "still gliding after a quarter second";
+    }
     for (int i = 0; i < 16; ++i) engine.Frame(kFrame);
     EXPECT_FLOAT_EQ(slider->Value(), target);
   }
