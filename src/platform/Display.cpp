@@ -7,6 +7,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/backend/sdl/SdlRenderer.hpp"
 
 namespace engine {
@@ -62,6 +63,9 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     return nullptr;
   }
   std::string failures;
+  // Naming the driver turns SDL's command batching off unless asked for; with it, state changes
+  // and draws are sent to GL together at the next flush instead of one by one.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   for (const char* driver : {"opengl", "opengles2"}) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -99,6 +103,14 @@ void Display::PumpEvents(Engine& engine) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.renderer->RefreshOutputSize();
+        // Sound pauses while the game is not in front (a phone call, another window).
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          if (AudioSystem* audio = AudioSystem::Current()) audio->SetPaused(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (AudioSystem* audio = AudioSystem::Current()) audio->SetPaused(e.type == SDL_APP_WILLENTERBACKGROUND);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) input.PushPointerDown(d.ToPixels(e.button.x, e.button.y));
