@@ -2,6 +2,7 @@
 // nail masks (steady, one new stamp per frame, and everything moving), measured in one run so the
 // ratio to the bare frame is meaningful. Each frame ends by reading one pixel back, which waits
 // for the GPU, so queued-but-unfinished work cannot flatter any case.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -114,6 +115,8 @@ void MaskedStamps(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(1));
   Populate(w, count);
   Frame(w);
+  auto* sdl = static_cast<SdlRenderer*>(&w.display->renderer());
+  const long long callsBefore = sdl->GeometryCalls();
   int frame = 0;
   for (auto _ : state) {
     ++frame;
@@ -129,6 +132,8 @@ void MaskedStamps(benchmark::State& state) {
     Frame(w);
   }
   state.counters["stamps"] = count;
+  // SDL_RenderGeometry calls per frame: batching keeps this near one per layer.
+  state.counters["calls"] = benchmark::Counter(static_cast<double>(sdl->GeometryCalls() - callsBefore) / std::max(frame, 1));
 }
 
 }  // namespace

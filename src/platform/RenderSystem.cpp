@@ -82,19 +82,27 @@ struct RenderSystem::Impl {
     float z;
     std::uint64_t serial;
     WorldDrawable* drawable;
-    int group = -1;
   };
+  // A masked run: its members in draw order and how it shows once prepared.
   struct Group {
     MaskLayerKey key;
     std::vector<WorldDrawable*> members;
-    bool drawn = false;
+    enum class Show { Nothing, Layer, Unmasked } show = Show::Nothing;
+    int layerId = 0;
+  };
+  // The frame's draw list: a drawable drawn as it is, or (drawable null) a group's place.
+  struct Step {
+    WorldDrawable* drawable;
+    int group;
   };
   std::vector<SortKey> keys;
   std::vector<Group> groups;
+  std::vector<Step> steps;
   std::vector<SpriteMask*> masks;
   std::vector<MaskShape> shapes;
   std::vector<std::uint64_t> signatures;
   std::map<MaskLayerKey, MaskLayerState> layers;
+  std::map<std::tuple<const Transform*, int, MaskInteraction>, int> occurrences;
   std::vector<ScreenDrawable*> screenOrder;
   int nextLayerId = 1;
   long long frame = 0;
@@ -154,7 +162,7 @@ void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen)
   for (WorldDrawable* d : Drawables()) {
     if (&d->DrawScene() != &scene) continue;
     const glm::mat4& m = d->DrawTransform().LocalToWorld();
-    keys.push_back({d->sortingLayer, d->orderInLayer, m[3][2], d->DrawSerial(), d, -1});
+    keys.push_back({d->sortingLayer, d->orderInLayer, m[3][2], d->DrawSerial(), d});
   }
   std::sort(keys.begin(), keys.end(), [](const Impl::SortKey& a, const Impl::SortKey& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -172,49 +180,54 @@ void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen)
   // through one layer, at the place of the first of them: the layer is what makes masks cheap,
   // and stamps of neighbouring nails interleave in creation order.
   auto& groups = impl_->groups;
-  std::map<std::tuple<const Transform*, int, MaskInteraction>, int> occurrences;
+  auto& steps = impl_->steps;
+  steps.clear();
+  impl_->occurrences.clear();
+  size_t used = 0;
   for (size_t i = 0; i < keys.size();) {
     size_t end = i;
-    bool anyMasked = false;
-    while (end < keys.size() && keys[end].layer == keys[i].layer && keys[end].order == keys[i].order) {
-      anyMasked |= keys[end].drawable->maskInteraction != MaskInteraction::None;
-      ++end;
-    }
-    if (!anyMasked) {
-      for (size_t k = i; k < end; ++k) keys[k].drawable->DrawWorld(renderer_, worldToScreen);
-      i = end;
-      continue;
-    }
-    size_t used = 0;
-    for (size_t k = i; k < end; ++k) {
-      WorldDrawable* d = keys[k].drawable;
-      if (d->maskInteraction == MaskInteraction::None) continue;
-      const MaskLayerKey key = MaskKeyOf(*d);
-      size_t g = 0;
-      while (g < used && !groups[g].key.SameRun(key)) ++g;
-      if (g == used) {
-        if (groups.size() == used) groups.emplace_back();
-        groups[used].key = key;
-        groups[used].members.clear();
-        groups[used].drawn = false;
-        ++used;
-      }
-      groups[g].members.push_back(d);
-      keys[k].group = static_cast<int>(g);
-    }
+    while (end < keys.size() && keys[end].layer == keys[i].layer && keys[end].order == keys[i].order) ++end;
+    const size_t blockFirst = used;
     for (size_t k = i; k < end; ++k) {
       WorldDrawable* d = keys[k].drawable;
       if (d->maskInteraction == MaskInteraction::None) {
-        d->DrawWorld(renderer_, worldToScreen);
+        steps.push_back({d, -1});
         continue;
       }
-      Impl::Group& group = groups[static_cast<size_t>(keys[k].group)];
-      if (group.drawn) continue;
-      group.drawn = true;
-      group.key.occurrence = occurrences[{group.key.owner, group.key.group, group.key.interaction}]++;
-      DrawMaskedRun(group.key, group.members, worldToScreen);
+      const MaskLayerKey key = MaskKeyOf(*d);
+      size_t g = blockFirst;
+      while (g < used && !groups[g].key.SameRun(key)) ++g;
+      if (g == used) {
+        if (groups.size() == used) groups.emplace_back();
+        Impl::Group& group = groups[used];
+        group.key = key;
+        group.key.occurrence = impl_->occurrences[{key.owner, key.group, key.interaction}]++;
+        group.members.clear();
+        group.show = Impl::Group::Show::Nothing;
+        ++used;
+        steps.push_back({nullptr, static_cast<int>(g)});
+      }
+      groups[g].members.push_back(d);
     }
     i = end;
+  }
+
+  // Every layer is brought up to date before anything reaches the screen, so the screen is drawn
+  // in one go: each switch between a layer and the screen costs the GPU a flush and a reload of
+  // the whole window.
+  for (size_t g = 0; g < used; ++g) PrepareMaskedRun(g, worldToScreen);
+
+  for (const Impl::Step& step : steps) {
+    if (step.drawable) {
+      step.drawable->DrawWorld(renderer_, worldToScreen);
+      continue;
+    }
+    const Impl::Group& group = groups[static_cast<size_t>(step.group)];
+    if (group.show == Impl::Group::Show::Layer) {
+      renderer_.CompositeLayer(group.layerId);
+    } else if (group.show == Impl::Group::Show::Unmasked) {
+      for (WorldDrawable* d : group.members) d->DrawWorld(renderer_, worldToScreen);
+    }
   }
 }
 
@@ -233,8 +246,10 @@ MaskLayerKey RenderSystem::MaskKeyOf(const WorldDrawable& d) const {
   return key;
 }
 
-void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, const std::vector<WorldDrawable*>& members,
-                                 const glm::mat4& worldToScreen) {
+void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen) {
+  Impl::Group& group = impl_->groups[index];
+  const MaskLayerKey& key = group.key;
+  const std::vector<WorldDrawable*>& members = group.members;
   const bool inside = key.interaction == MaskInteraction::VisibleInsideMask;
   // The group's masks: on the owner and its ancestors, plus the explicit group.
   auto& shapes = impl_->shapes;
@@ -262,9 +277,7 @@ void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, const std::vector<Worl
   const glm::ivec2 out = renderer_.OutputSize();
   if (shapes.empty()) {
     // Nothing to be inside of; outside of nothing is everywhere.
-    if (!inside) {
-      for (WorldDrawable* d : members) d->DrawWorld(renderer_, worldToScreen);
-    }
+    if (!inside) group.show = Impl::Group::Show::Unmasked;
     return;
   }
   glm::ivec4 rect(0, 0, out.x, out.y);
@@ -304,7 +317,8 @@ void RenderSystem::DrawMaskedRun(const MaskLayerKey& key, const std::vector<Worl
     masked = false;
   }
   if (!masked) renderer_.ApplyLayerMask(state.id, shapes, inside);
-  renderer_.CompositeLayer(state.id);
+  group.show = Impl::Group::Show::Layer;
+  group.layerId = state.id;
 
   state.valid = true;
   state.rect = rect;

@@ -29,7 +29,8 @@ class ScreenDrawable {
 // Draws each frame, in Render(): clear with the main camera's background colour, the world
 // renderers sorted (sorting layer, order in layer, farther z first, creation order; the masked
 // renderers of one mask group and one sorting layer and order go through one offscreen layer,
-// composited at the place of the first of them), then the registered screen drawables by DrawOrder, then present.
+// composited at the place of the first of them; every layer is updated before the first draw
+// reaches the screen), then the registered screen drawables by DrawOrder, then present.
 // The renderer is not owned and must outlive the system. Headless runs use the headless renderer
 // through the same path. The newest live system is Current().
 class RenderSystem : public EngineSystem {
@@ -59,7 +60,8 @@ class RenderSystem : public EngineSystem {
   struct Impl;
   void DrawWorld(const Scene& scene, const glm::mat4& worldToScreen);
   MaskLayerKey MaskKeyOf(const WorldDrawable& drawable) const;
-  void DrawMaskedRun(const MaskLayerKey& key, const std::vector<WorldDrawable*>& members, const glm::mat4& worldToScreen);
+  // Brings a masked run's layer up to date (new stamps, mask) and records how the run shows.
+  void PrepareMaskedRun(size_t group, const glm::mat4& worldToScreen);
 
   Renderer& renderer_;
   std::vector<ScreenDrawable*> screen_;

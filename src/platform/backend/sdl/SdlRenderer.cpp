@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/Log.hpp"
+#include "platform/WorldDrawable.hpp"
 #include "platform/backend/sdl/FontLibrary.hpp"
 
 namespace engine {
@@ -21,7 +23,7 @@ constexpr size_t kTextCacheSoftLimit = 256;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer, [this] { Flush(); }) {
   // Mask multiply: keep the layer (premultiplied) scaled by the mask's alpha, or by its inverse.
   keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -30,8 +32,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_
   // Layers hold premultiplied colour (normal blending into a transparent target produces it).
   premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  vertices_.reserve(64);
-  indices_.reserve(192);
+  vertices_.reserve(4096);
+  indices_.reserve(6144);
   RefreshOutputSize();
 }
 
@@ -48,6 +50,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::RefreshOutputSize() {
   if (inLayer_) return;
+  Flush();
   int w = 0, h = 0;
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (target) SDL_SetRenderTarget(renderer_, nullptr);
@@ -56,9 +59,31 @@ void SdlRenderer::RefreshOutputSize() {
   targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
 }
 
-SDL_FPoint SdlRenderer::ToTarget(const glm::mat4& toScreen, glm::vec2 local) const {
-  const glm::vec4 p = toScreen * glm::vec4(local, 0.0f, 1.0f);
-  return SDL_FPoint{p.x - targetLeftTop_.x, targetLeftTop_.y - p.y};
+SdlRenderer::TargetMap SdlRenderer::MapToTarget(const glm::mat4& toScreen) const {
+  // Screen y runs up, target rows run down from the target's top edge.
+  return TargetMap{glm::vec2(toScreen[3][0] - targetLeftTop_.x, targetLeftTop_.y - toScreen[3][1]),
+                   glm::vec2(toScreen[0][0], -toScreen[0][1]), glm::vec2(toScreen[1][0], -toScreen[1][1])};
+}
+
+int SdlRenderer::BatchFor(SDL_Texture* texture) {
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+  return static_cast<int>(vertices_.size());
+}
+
+void SdlRenderer::Flush() {
+  if (indices_.empty()) {
+    vertices_.clear();
+    return;
+  }
+  if (screenBound_) ClearScreenIfPending();
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++flushes_;
+  vertices_.clear();
+  indices_.clear();
 }
 
 void SdlRenderer::DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
@@ -66,7 +91,8 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm:
   const SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-  if (fill.method != FillMethod::None && amount <= 0.0f) return;
+  if (fill.method != FillMethod::None && !(amount > 0.0f)) return;
+  const TargetMap map = MapToTarget(toScreen);
   if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
     const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
     if (fill.origin == 0) {
@@ -77,63 +103,59 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm:
       uv0[axis] = uv1[axis] - (uv1[axis] - uv0[axis]) * amount;
     }
   } else if (fill.method == FillMethod::Radial360 && amount < 1.0f) {
-    DrawRadial(texture, toScreen, lo, hi, uv0, uv1, c, fill);
+    DrawRadial(texture, map, lo, hi, uv0, uv1, c, fill);
     return;
   }
-  vertices_.clear();
-  const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-  const glm::vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
-  for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{ToTarget(toScreen, corners[i]), c, SDL_FPoint{uvs[i].x, uvs[i].y}});
-  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, kQuad, 6);
+  const int base = BatchFor(texture);
+  vertices_.push_back(SDL_Vertex{map({lo.x, lo.y}), c, SDL_FPoint{uv0.x, uv0.y}});
+  vertices_.push_back(SDL_Vertex{map({hi.x, lo.y}), c, SDL_FPoint{uv1.x, uv0.y}});
+  vertices_.push_back(SDL_Vertex{map({hi.x, hi.y}), c, SDL_FPoint{uv1.x, uv1.y}});
+  vertices_.push_back(SDL_Vertex{map({lo.x, hi.y}), c, SDL_FPoint{uv0.x, uv1.y}});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void SdlRenderer::DrawRadial(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
+void SdlRenderer::DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
                              glm::vec2 uv1, SDL_Color color, const FillSpec& fill) {
   constexpr float kPi = std::numbers::pi_v<float>;
-  const glm::vec2 centre = (lo + hi) * 0.5f;
-  const glm::vec2 half = (hi - lo) * 0.5f;
-  if (half.x <= 0.0f || half.y <= 0.0f) return;
+  if (!(hi.x > lo.x) || !(hi.y > lo.y)) return;
+  // Angles are measured on the image as a unit square (a wide timer still reaches its corners at
+  // the eighths), so the fan is built in normalised coordinates q in [-1, 1]² and mapped back.
   static const float kOriginAngle[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};  // bottom, right, top, left
   const float start = kOriginAngle[std::clamp(fill.origin, 0, 3)];
-  const float sweep = 2.0f * kPi * std::clamp(fill.amount, 0.0f, 1.0f) * (fill.clockwise ? -1.0f : 1.0f);
-  // Sample the sweep at its ends and at every rectangle corner inside it, so each fan edge
-  // runs along one side of the rectangle.
-  float angles[8];
+  const float direction = fill.clockwise ? -1.0f : 1.0f;
+  const float sweep = 2.0f * kPi * std::clamp(fill.amount, 0.0f, 1.0f);
+  // The sweep's ends plus every square corner inside it, so each fan edge runs along one side.
+  float angles[6];
   int count = 0;
   angles[count++] = 0.0f;
-  const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
-                                 std::atan2(-half.y, half.x)};
-  for (float corner : cornerAngles) {
+  for (float corner : {kPi / 4, 3 * kPi / 4, -3 * kPi / 4, -kPi / 4}) {
     // Offset of the corner from the start along the sweep direction, in [0, 2π).
-    float offset = (corner - start) * (fill.clockwise ? -1.0f : 1.0f);
+    float offset = (corner - start) * direction;
     offset = std::fmod(std::fmod(offset, 2 * kPi) + 2 * kPi, 2 * kPi);
-    if (offset < std::abs(sweep)) angles[count++] = offset;
+    if (offset > 0.0f && offset < sweep) angles[count++] = offset;
   }
-  angles[count++] = std::abs(sweep);
-  std::sort(angles, angles + count);
-  auto uvOf = [&](glm::vec2 p) { return uv0 + (p - lo) / (hi - lo) * (uv1 - uv0); };
-  auto vertex = [&](glm::vec2 p) {
-    const glm::vec2 uv = uvOf(p);
-    return SDL_Vertex{ToTarget(toScreen, p), color, SDL_FPoint{uv.x, uv.y}};
+  angles[count++] = sweep;
+  std::sort(angles + 1, angles + count - 1);
+  const glm::vec2 centre = (lo + hi) * 0.5f;
+  const glm::vec2 half = (hi - lo) * 0.5f;
+  auto vertex = [&](glm::vec2 q) {
+    const glm::vec2 local = centre + q * half;
+    const glm::vec2 uv = uv0 + (q * 0.5f + 0.5f) * (uv1 - uv0);
+    return SDL_Vertex{map(local), color, SDL_FPoint{uv.x, uv.y}};
   };
-  vertices_.clear();
-  indices_.clear();
-  vertices_.push_back(vertex(centre));
+  const int base = BatchFor(texture);
+  vertices_.push_back(vertex(glm::vec2(0.0f)));
   for (int i = 0; i < count; ++i) {
-    const float a = start + angles[i] * (fill.clockwise ? -1.0f : 1.0f);
+    const float a = start + angles[i] * direction;
     const glm::vec2 d(std::cos(a), std::sin(a));
-    const float t = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f,
-                             std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f);
-    vertices_.push_back(vertex(centre + d * t));
+    // Out from the centre to the square's edge.
+    vertices_.push_back(vertex(d / std::max(std::abs(d.x), std::abs(d.y))));
     if (i > 0) {
-      indices_.push_back(0);
-      indices_.push_back(i);
-      indices_.push_back(i + 1);
+      indices_.push_back(base);
+      indices_.push_back(base + i);
+      indices_.push_back(base + i + 1);
     }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, const DrawParams& params) {
@@ -209,6 +231,7 @@ glm::vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool
 
 void SdlRenderer::ApplyClip() {
   if (inLayer_) return;  // layers are never clipped; the stack applies again after EndLayer
+  Flush();
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else {
@@ -238,15 +261,14 @@ void SdlRenderer::PopClipRect() {
 void SdlRenderer::BeginFrame(const Color& clearColor) {
   ++frame_;
   if (inLayer_) EndLayer();
-  SDL_SetRenderTarget(renderer_, nullptr);
+  Flush();
+  BindTarget(nullptr, {});
   RefreshOutputSize();
   clips_.clear();
   ApplyClip();
-  const SDL_Color c = ToSdl(clearColor);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clearColor_ = ToSdl(clearColor);
+  clearColor_.a = 255;
+  clearPending_ = true;
   sprites_.EndFrame();
   if (texts_.size() > kTextCacheSoftLimit) {
     std::erase_if(texts_, [this](auto& entry) {
@@ -257,7 +279,18 @@ void SdlRenderer::BeginFrame(const Color& clearColor) {
   }
 }
 
+void SdlRenderer::ClearScreenIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::Present() {
+  Flush();
+  ClearScreenIfPending();
   if (captureNext_ || captureEvery_) {
     captureNext_ = false;
     if (!ReadPixels(capture_, captureSize_)) captureSize_ = {0, 0};
@@ -267,6 +300,8 @@ void SdlRenderer::Present() {
 
 bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
   if (inLayer_) EndLayer();
+  Flush();
+  ClearScreenIfPending();
   const glm::ivec2 out = output_;
   if (out.x <= 0 || out.y <= 0) return false;
   rgba.resize(static_cast<size_t>(out.x) * static_cast<size_t>(out.y) * 4u);
@@ -302,11 +337,14 @@ bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size) {
     SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
   }
   layer.capacity = capacity;
+  layer.maskValid = false;
   return true;
 }
 
 void SdlRenderer::BindTarget(SDL_Texture* target, glm::ivec4 rect) {
+  Flush();
   SDL_SetRenderTarget(renderer_, target);
+  screenBound_ = target == nullptr;
   if (target) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     targetLeftTop_ = {static_cast<float>(rect.x), static_cast<float>(rect.y + rect.w)};
@@ -344,13 +382,25 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   if (it == layers_.end() || !it->second.content) return;
   Layer& layer = it->second;
   const SDL_Rect area{0, 0, layer.rect.z, layer.rect.w};
+  std::uint64_t signature = HashMix(0, (static_cast<std::uint64_t>(layer.rect.x) << 32) ^ static_cast<std::uint32_t>(layer.rect.y));
+  signature = HashMix(signature, (static_cast<std::uint64_t>(layer.rect.z) << 32) ^ static_cast<std::uint32_t>(layer.rect.w));
+  for (const MaskShape& shape : masks) {
+    signature = HashFloats(signature, &shape.toScreen[0][0], 16);
+    signature = HashFloats(signature, &shape.sprite.pivot.x, 2);
+    signature = HashMix(signature, std::hash<std::string>{}(shape.sprite.file) ^ static_cast<std::uint64_t>(shape.sprite.variant));
+  }
+  Flush();
   inLayer_ = true;
-  // 1. The union of the masks' alpha.
-  BindTarget(layer.mask, layer.rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  for (const MaskShape& shape : masks) DrawSprite(shape.sprite, shape.toScreen, DrawParams{});
+  // 1. The union of the masks' alpha, unless the mask texture already holds it.
+  if (!layer.maskValid || layer.maskSignature != signature) {
+    BindTarget(layer.mask, layer.rect);
+    SDL_RenderClear(renderer_);
+    for (const MaskShape& shape : masks) DrawSprite(shape.sprite, shape.toScreen, DrawParams{});
+    layer.maskSignature = signature;
+    layer.maskValid = true;
+  }
   // 2. result = content × mask alpha (or × its inverse).
   BindTarget(layer.result, layer.rect);
   SDL_RenderClear(renderer_);
@@ -370,6 +420,8 @@ void SdlRenderer::CompositeLayer(int id) {
   const Layer& layer = it->second;
   const SDL_Rect source{0, 0, layer.rect.z, layer.rect.w};
   const SDL_Rect dest{layer.rect.x, output_.y - layer.rect.y - layer.rect.w, layer.rect.z, layer.rect.w};
+  Flush();
+  if (screenBound_) ClearScreenIfPending();
   SDL_SetTextureBlendMode(layer.result, premultiplied_);
   SDL_RenderCopy(renderer_, layer.result, &source, &dest);
 }
@@ -377,6 +429,7 @@ void SdlRenderer::CompositeLayer(int id) {
 void SdlRenderer::ReleaseLayer(int id) {
   auto it = layers_.find(id);
   if (it == layers_.end()) return;
+  Flush();
   for (SDL_Texture* t : {it->second.content, it->second.mask, it->second.result}) {
     if (t) SDL_DestroyTexture(t);
   }

@@ -16,6 +16,11 @@ namespace engine {
 // are drawn with SDL_RenderGeometry so any rotation works; sprite textures come from the size
 // bucket cache, text from a texture cache keyed by string, pixel size, boldness, wrap width and
 // alignment, rendered white and tinted per draw. Does not own the SDL_Renderer.
+//
+// Draws are batched: consecutive sprites, rects and texts that use the same texture are queued
+// as triangles and submitted in one SDL_RenderGeometry call when the texture changes or anything
+// else touches the SDL renderer (target, clip, clear, copy, read-back, present). Painting puts
+// thousands of stamps of one texture into a layer, and one call per stamp is what made that slow.
 class SdlRenderer : public Renderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
@@ -52,6 +57,8 @@ class SdlRenderer : public Renderer {
   // Re-reads the output size (after a window resize).
   void RefreshOutputSize();
   SvgSpriteCache& sprites() { return sprites_; }
+  // SDL_RenderGeometry calls made so far (a batch of one texture is one call).
+  long long GeometryCalls() const { return flushes_; }
   SDL_Renderer* sdl() const { return renderer_; }
 
  private:
@@ -61,6 +68,9 @@ class SdlRenderer : public Renderer {
     SDL_Texture* result = nullptr;
     glm::ivec2 capacity{0};
     glm::ivec4 rect{0};
+    // What `mask` holds, so a layer that only gained stamps does not redraw its masks.
+    std::uint64_t maskSignature = 0;
+    bool maskValid = false;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -68,12 +78,29 @@ class SdlRenderer : public Renderer {
     long long lastUsed = 0;
   };
 
-  // Screen pixels (bottom-left, y up) → pixels of the current target (top-left, y down).
-  SDL_FPoint ToTarget(const glm::mat4& toScreen, glm::vec2 local) const;
+  // Local units → pixels of the current target (top-left, y down): the local x and y axes and the
+  // origin of `toScreen`, already flipped into the target, so a vertex costs two multiply-adds.
+  struct TargetMap {
+    glm::vec2 origin, axisX, axisY;
+    SDL_FPoint operator()(glm::vec2 local) const {
+      const glm::vec2 p = origin + axisX * local.x + axisY * local.y;
+      return SDL_FPoint{p.x, p.y};
+    }
+  };
+  TargetMap MapToTarget(const glm::mat4& toScreen) const;
   void DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
                 glm::vec2 uv1, const Color& color, const FillSpec& fill);
-  void DrawRadial(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
-                  glm::vec2 uv1, SDL_Color color, const FillSpec& fill);
+  void DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0, glm::vec2 uv1,
+                  SDL_Color color, const FillSpec& fill);
+  // Makes the queued triangles draw with `texture` (null: untextured), submitting what was queued
+  // for another texture first; returns the index the next vertex gets.
+  int BatchFor(SDL_Texture* texture);
+  // Submits the queued triangles. Every direct use of the SDL renderer calls this first, so the
+  // batch always draws into the target, clip and blend state it was queued for.
+  void Flush();
+  // The frame's clear waits for the first draw onto the screen, so layers drawn before it do not
+  // split the screen's work in two.
+  void ClearScreenIfPending();
   void ApplyClip();
   void BindTarget(SDL_Texture* target, glm::ivec4 rect);
   TextTexture* Text(const std::string& text, int pixels, bool bold, int wrap, TextAlign align);
@@ -85,11 +112,17 @@ class SdlRenderer : public Renderer {
   // Origin of the current target in screen pixels: its left edge and top edge.
   glm::vec2 targetLeftTop_{0.0f};
   bool inLayer_ = false;
+  bool screenBound_ = true;
+  bool clearPending_ = false;
+  SDL_Color clearColor_{0, 0, 0, 255};
   std::vector<SDL_Rect> clips_;  // screen-space clip stack, SDL orientation, already intersected
   std::unordered_map<int, Layer> layers_;
   std::unordered_map<std::string, TextTexture> texts_;
+  // The batch: reused every frame, so queuing draws does not allocate once it has grown.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  long long flushes_ = 0;
   SDL_BlendMode keepInside_;
   SDL_BlendMode keepOutside_;
   SDL_BlendMode premultiplied_;

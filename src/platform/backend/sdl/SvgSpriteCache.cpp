@@ -14,9 +14,14 @@ namespace {
 constexpr int kEvicted = 1 << 20;
 }
 
-SvgSpriteCache::~SvgSpriteCache() { Clear(); }
+SvgSpriteCache::~SvgSpriteCache() { ReleaseAll(); }
 
 void SvgSpriteCache::Clear() {
+  if (beforeRelease_) beforeRelease_();
+  ReleaseAll();
+}
+
+void SvgSpriteCache::ReleaseAll() {
   for (auto& [name, file] : files_) {
     for (auto& variant : file.variants) {
       for (auto& raster : variant.rasters) {
@@ -25,6 +30,8 @@ void SvgSpriteCache::Clear() {
     }
   }
   files_.clear();
+  lastName_ = nullptr;
+  lastFile_ = nullptr;
   bytes_ = 0;
 }
 
@@ -42,9 +49,13 @@ SvgSpriteCache::FileEntry& SvgSpriteCache::File(const std::string& file) {
     Clear();
     generation_ = library.Generation();
   }
+  if (lastFile_ && *lastName_ == file) return *lastFile_;
   auto it = files_.find(file);
   if (it == files_.end()) it = files_.emplace(file, FileEntry{}).first;
   FileEntry& entry = it->second;
+  // Node-based map: the key and the entry stay put until Clear().
+  lastName_ = &it->first;
+  lastFile_ = &entry;
   if (!entry.sized) {
     entry.size = library.NaturalSize(file);
     entry.sized = true;
@@ -132,6 +143,7 @@ void SvgSpriteCache::EndFrame() {
     }
   }
   std::sort(victims.begin(), victims.end(), [](const Victim& a, const Victim& b) { return a.lastUsed < b.lastUsed; });
+  if (!victims.empty() && beforeRelease_) beforeRelease_();
   for (const Victim& v : victims) {
     if (bytes_ <= kBudgetBytes) break;
     SDL_DestroyTexture(v.raster->texture);

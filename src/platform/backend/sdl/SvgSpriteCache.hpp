@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +23,10 @@ class SvgSpriteCache {
   static constexpr int kMaxTextureSide = 4096;
   static constexpr size_t kBudgetBytes = 96u * 1024u * 1024u;
 
-  explicit SvgSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `beforeRelease` runs before any texture is destroyed while the cache lives, so a renderer can
+  // submit queued draws that still use it.
+  explicit SvgSpriteCache(SDL_Renderer* renderer, std::function<void()> beforeRelease = {})
+      : renderer_(renderer), beforeRelease_(std::move(beforeRelease)) {}
   ~SvgSpriteCache();
   SvgSpriteCache(const SvgSpriteCache&) = delete;
   SvgSpriteCache& operator=(const SvgSpriteCache&) = delete;
@@ -62,10 +66,15 @@ class SvgSpriteCache {
   };
 
   FileEntry& File(const std::string& file);
+  void ReleaseAll();
   SDL_Texture* Rasterise(const std::string& file, const std::string& svg, glm::vec2 size, int bucket, size_t& bytes);
 
   SDL_Renderer* renderer_;
+  std::function<void()> beforeRelease_;
   std::unordered_map<std::string, FileEntry> files_;
+  // The file looked up last: a layer of stamps asks for the same file thousands of times a frame.
+  const std::string* lastName_ = nullptr;
+  FileEntry* lastFile_ = nullptr;
   unsigned generation_ = 0;
   long long frame_ = 1;
   long long rasterCount_ = 0;
