@@ -1,5 +1,6 @@
-// The demo scene: a hand with painted, masked nails and a world caption, rendered offscreen to
-// demo.png (in $NAIL_DEMO_DIR, else the temp directory) for a person to look at.
+// The demo scene: a hand with painted, masked nails, a world caption, a star burst and a UI
+// button, rendered offscreen to demo.png (in $NAIL_DEMO_DIR, else the temp directory) for a
+// person to look at.
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +12,11 @@
 #include "platform/SpriteMask.hpp"
 #include "platform/TextMesh.hpp"
 #include "platform/Transform.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/UIRect.hpp"
 
 namespace engine::test {
 namespace {
@@ -87,6 +93,24 @@ class DemoScene : public RenderFixture {
     hint.transform().SetPosition({1.12f, 2.3f, 0.0f});
     hint.AddComponent<SpriteRenderer>(Sprite{"indicator.svg"}).sortingLayer = 1;
     hint.AddComponent<Animator>().AddState("Pulse", AnimationClip("Pulse").Pulse(1.0f, 1.2f, 0.8f).Looping());
+
+    // The UI over the world: a "Done" button at the bottom centre of the 1080×1920 canvas.
+    GameObject& canvas = engine->scene().CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& button = engine->scene().CreateObject("done button", canvas);
+    UIRect& buttonRect = button.AddComponent<UIRect>();
+    buttonRect.anchorMin = buttonRect.anchorMax = {0.5f, 0.0f};
+    buttonRect.sizeDelta = {420.0f, 150.0f};
+    buttonRect.anchoredPosition = {0.0f, 190.0f};
+    button.AddComponent<Image>().sprite = Sprite{"ui_button.svg"};
+    button.AddComponent<Button>();
+    GameObject& buttonText = engine->scene().CreateObject("button text", button);
+    buttonText.AddComponent<UIRect>().Stretch({0.0f, 10.0f}, {0.0f, 0.0f});  // above the button's lip
+    Label& label = buttonText.AddComponent<Label>();
+    label.text = "Done";
+    label.fontSize = 64.0f;
+    label.bold = true;
+    label.color = ColorFromHex(0x8A4F7D);
   }
 };
 
@@ -103,6 +127,8 @@ TEST_F(DemoScene, RendersToPng) {
   // The middle nail is painted mint, not left bare.
   const glm::vec2 middleNail(0.134f, 1.9f);
   EXPECT_TRUE(AtWorld(middleNail).Near(ColorFromHex(0x63C9A8), 60));
+  // The button's face shows beside its caption (canvas scale 0.5 at 540×960).
+  EXPECT_TRUE(At({270.0f - 80.0f, 95.0f + 5.0f}).Near(ColorFromHex(0xF7B8C8), 30));
   // The hint has grown with its pulse.
   EXPECT_GT(engine->scene().Find("indicator")->transform().LocalScale().x, 1.05f);
 }
