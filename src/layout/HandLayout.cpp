@@ -105,10 +105,12 @@ CuttableNailView& BuildCuttableNail(engine::GameObject& finger) {
   auto& nail = o.AddComponent<CuttableNailView>();
   auto& collider = o.AddComponent<engine::CapsuleCollider2D>();
   collider.size = {0.46f, 1.11f};
-  Draw(Child(o, "Before"), "nail_long.svg", kNail);
+  nail.beforeCut = engine::Sprite{"nail_long.svg"};
+  nail.afterCut = engine::Sprite{"nail_clipped.svg"};
+  nail.before = &Draw(Child(o, "Before"), "nail_long.svg", kNail);
   // The two shape masks of the long nail (the drawing's and the one the file shrinks).
-  Child(o, "After").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
-  Child(o, "Mask").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
+  nail.after = &Child(o, "After").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
+  nail.mask = &Child(o, "Mask").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
   return nail;
 }
 
@@ -141,6 +143,7 @@ HangnailsView& BuildHangnails(engine::GameObject& finger) {
     engine::GameObject& flap = Child(o, side < 0 ? "HangnailLeft" : "HangnailRight", {0.25f * side, -0.3f, 0.0f});
     flap.transform().SetLocalEulerAngles({0.0f, 0.0f, -20.0f * side});
     Draw(flap, "hangnail.svg", kHangnail);
+    view.hangnails.push_back(&flap);
   }
   return view;
 }

@@ -1,7 +1,11 @@
 #include "layout/MenuLayout.hpp"
 
+#include <string>
+
 #include "layout/UIKit.hpp"
+#include "platform/Animator.hpp"
 #include "screens/UIMenu.hpp"
+#include "screens/UIMenuCharacterView.hpp"
 #include "services/SoundManager.hpp"
 #include "services/UISound.hpp"
 
@@ -11,6 +15,48 @@ const glm::vec2 kBottom{0.5f, 0.0f};
 const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec2 kTopLeft{0.0f, 1.0f};
 const glm::vec2 kTopRight{1.0f, 1.0f};
+const glm::vec2 kTop{0.5f, 1.0f};
+
+// The client's canvas (every layer has this size) and where its top edge sits below the page's
+// top: her head then stands in the arched mirror and her legs fade out on the wainscot.
+const glm::vec2 kClientSize{600.0f, 1100.0f};
+constexpr float kClientTop = 300.0f;
+
+// Hair colours by dress index: chestnut, honey blonde, auburn, soft black.
+const engine::Color kHairColors[] = {engine::ColorFromHex(0x7A4B35u), engine::ColorFromHex(0xE9C27Eu),
+                                     engine::ColorFromHex(0xB4553Cu), engine::ColorFromHex(0x574449u)};
+
+engine::Sprite ClientSprite(const std::string& name) { return engine::Sprite{"client/client_" + name + ".svg"}; }
+
+engine::Image& ClientLayer(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite) {
+  engine::Image& image = UIKit::Picture(parent, name, "", kCentre, {0.0f, 0.0f}, kClientSize);
+  image.sprite = sprite;
+  return image;
+}
+
+// The home section slides down off the wainscot; the exit fades the wall and sends the title up
+// and the client and the home section down, then answers the page manager.
+void BuildAnimator(engine::GameObject& root, UIMenu& menu) {
+  using engine::AnimationClip;
+  auto& anim = root.AddComponent<engine::Animator>();
+  anim.AddState(UIMenu::kHomeState, AnimationClip("Home").WithLength(1.0f).Looping());
+  anim.AddState(UIMenu::kHomeHiddenState,
+                AnimationClip("HideHomeSection")
+                    .Move({0.0f, 0.0f, 0.0f}, {0.0f, -900.0f, 0.0f}, 0.35f, {.path = "MainMenu", .ease = engine::Ease::InBack}));
+  engine::AnimatorState& exit = anim.AddState(
+      UIMenu::kExitState,
+      AnimationClip("Exit")
+          .Move({0.0f, 0.0f, 0.0f}, {0.0f, -900.0f, 0.0f}, 0.3f, {.path = "MainMenu", .ease = engine::Ease::InBack})
+          .Move({0.0f, 0.0f, 0.0f}, {0.0f, -1500.0f, 0.0f}, 0.4f, {.path = "Client", .ease = engine::Ease::InBack})
+          .Move({0.0f, 0.0f, 0.0f}, {0.0f, 400.0f, 0.0f}, 0.3f, {.path = "Logo", .ease = engine::Ease::InBack})
+          .Fade(1.0f, 0.0f, 0.25f, {.path = "Backdrop", .start = 0.2f}));
+  engine::Handle<UIMenu> self(&menu);
+  exit.onEnd = [self] {
+    if (UIMenu* m = self.Get()) m->OnExit();
+  };
+  anim.AddTransitionFromAny(UIMenu::kHomeHiddenState).WhenTrigger(UIMenu::kHideHomeTrigger);
+  anim.AddTransitionFromAny(UIMenu::kExitState).WhenTrigger(UIMenu::kExitTrigger);
+}
 
 // Round buttons: the icon sits on the face, 2 px above the art's centre (face centre (80, 78)).
 engine::Button& RoundButton(engine::GameObject& parent, const char* name, const char* icon, glm::vec2 anchor,
@@ -35,20 +81,34 @@ void BuildMenu(engine::GameObject& root) {
   // The backdrop takes taps, so nothing on the salon table behind the menu reacts to them.
   backdrop.raycastTarget = true;
 
-  // The title hangs in the arched mirror (x 540, y 200..760 of the art, counted from the top).
-  engine::GameObject& logo = UIKit::Element(root, "Logo", {0.5f, 1.0f}, {0.0f, -480.0f}, {520.0f, 460.0f}).gameObject();
-  UIKit::Text(logo, "Title", "Nail", 150.0f, UIKit::kRose, kCentre, {0.0f, 70.0f}, {520.0f, 170.0f});
-  UIKit::Text(logo, "Title2", "Salon", 130.0f, UIKit::kPlum, kCentre, {0.0f, -80.0f}, {520.0f, 150.0f});
+  // The client stands in front of the arched mirror; everything else is laid around her.
+  MenuLayout::ClientPreview(root, kClientTop);
+
+  // The title runs across the top band, between the sound and settings buttons.
+  engine::GameObject& logo = UIKit::Element(root, "Logo", kTop, {0.0f, -135.0f}, {640.0f, 170.0f}).gameObject();
+  // A white copy a little below each word lifts the title off the striped wall.
+  const struct {
+    const char* name;
+    const char* text;
+    engine::Color color;
+    float x;
+    float width;
+  } words[] = {{"Title", "Nail", UIKit::kRose, -165.0f, 250.0f}, {"Title2", "Salon", UIKit::kPlum, 130.0f, 320.0f}};
+  for (const auto& w : words) {
+    UIKit::Text(logo, std::string(w.name) + "Shadow", w.text, 104.0f, UIKit::kWhite, kCentre, {w.x + 3.0f, -6.0f},
+                {w.width, 160.0f});
+    UIKit::Text(logo, w.name, w.text, 104.0f, w.color, kCentre, {w.x, 0.0f}, {w.width, 160.0f});
+  }
   menu.logo = &logo;
 
-  // The home section sits on the calm wainscot band at the bottom (y 0..680).
+  // The home section sits on the calm wainscot band at the bottom (y 0..680), below the hem.
   engine::GameObject& home = UIKit::Fill(root, "MainMenu").gameObject();
   menu.mainMenuHolder = &home;
-  menu.levelText = &UIKit::Text(home, "LevelText", "Level 1", 96.0f, UIKit::kPlum, kBottom, {0.0f, 590.0f}, {600.0f, 120.0f});
+  menu.levelText = &UIKit::Text(home, "LevelText", "Level 1", 88.0f, UIKit::kPlum, kBottom, {0.0f, 470.0f}, {600.0f, 110.0f});
   menu.currentLevel = menu.levelText;
 
   // Play: the pink pill scaled as a whole, which keeps its end caps round.
-  engine::Button& play = UIKit::Press(home, "PlayButton", "ui_button.svg", kBottom, {0.0f, 350.0f}, {420.0f, 150.0f}, [self] {
+  engine::Button& play = UIKit::Press(home, "PlayButton", "ui_button.svg", kBottom, {0.0f, 250.0f}, {420.0f, 150.0f}, [self] {
     if (UIMenu* m = self.Get()) m->Play();
   });
   play.transform().SetLocalScale({1.45f, 1.45f, 1.0f});
@@ -82,8 +142,32 @@ void BuildMenu(engine::GameObject& root) {
   engine::GameObject& select = UIKit::Fill(root, "GameSelect").gameObject();
   select.SetActive(false);
   menu.gameSelectHolder = &select;
+
+  BuildAnimator(root, menu);
 }
 
 }  // namespace
 
 engine::Template MenuLayout::Page(const char* name) { return {name, BuildMenu}; }
+
+UIMenuCharacterView& MenuLayout::ClientPreview(engine::GameObject& parent, float top) {
+  engine::GameObject& o = UIKit::Element(parent, "Client", kTop, {0.0f, -top - kClientSize.y / 2.0f}, kClientSize).gameObject();
+  auto& view = o.AddComponent<UIMenuCharacterView>();
+  view.whiteBodySprite = ClientSprite("body_light");
+  view.whiteCloseEyeSprite = ClientSprite("eyes_closed_light");
+  view.brownBodySprite = ClientSprite("body_brown");
+  view.brownCloseEyeSprite = ClientSprite("eyes_closed_brown");
+  view.blackBodySprite = ClientSprite("body_dark");
+  view.blackCloseEyeSprite = ClientSprite("eyes_closed_dark");
+  // Drawn bottom to top: body, one dress, one hairstyle, the closed eyes.
+  view.body = &ClientLayer(o, "Body", view.whiteBodySprite);
+  for (int i = 0; i <= UIMenuCharacterView::kLastDress; ++i) {
+    view.dresses.push_back(&ClientLayer(o, "Dress" + std::to_string(i), ClientSprite("dress_" + std::to_string(i))).gameObject());
+  }
+  for (int i = 0; i < 3; ++i) view.hairs.push_back(&ClientLayer(o, "Hair" + std::to_string(i), ClientSprite("hair_" + std::to_string(i))));
+  view.hairColors.assign(std::begin(kHairColors), std::end(kHairColors));
+  engine::Image& eyes = ClientLayer(o, "CloseEye", view.whiteCloseEyeSprite);
+  eyes.gameObject().SetActive(false);
+  view.closeEye = &eyes;
+  return view;
+}

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 
-// The main menu page: the salon backdrop, the title in the mirror, the level reached, Play, the
-// sound switch and the settings row.
+class UIMenuCharacterView;
+
+// The main menu page: the salon backdrop, the title across the top, the waiting client in front
+// of the arched mirror, the level reached and Play on the wainscot, the sound switch and the
+// settings row, and the page's animator.
 struct MenuLayout {
   static engine::Template Page(const char* name);
+  // The client preview under `parent`: her layers stacked on one 600 x 1100 canvas, its top
+  // edge `top` reference px below the parent's top edge.
+  static UIMenuCharacterView& ClientPreview(engine::GameObject& parent, float top);
 };

@@ -7,6 +7,7 @@
 #include "core/GameController.hpp"
 #include "core/GlobalData.hpp"
 #include "core/LevelController.hpp"
+#include "platform/Animator.hpp"
 #include "platform/Engine.hpp"
 #include "platform/ui/Label.hpp"
 #include "services/AdService.hpp"
@@ -24,6 +25,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 void UIMenu::OnStart() {
+  anim = GetComponent<engine::Animator>();
   UISound::UpdateSoundIcon(SoundManager::isSound);
   AdService::ShowBanner();
   EnableMainMenu();
@@ -38,6 +40,17 @@ void UIMenu::EnableMainMenu() {
 void UIMenu::EnableGameSelectWindow() {
   SetActive(mainMenuHolder.Get(), false);
   SetActive(gameSelectHolder.Get(), true);
+}
+
+void UIMenu::ShowHome() {
+  EnableMainMenu();
+  // The hide animation holds the section away; coming home puts it back in place.
+  engine::Animator* animator = anim.Get();
+  if (animator && animator->IsInState(kHomeHiddenState)) animator->Play(kHomeState);
+}
+
+void UIMenu::HideHome() {
+  if (engine::Animator* animator = anim.Get()) animator->SetTrigger(kHideHomeTrigger);
 }
 
 void UIMenu::UpdateLevelText() {
@@ -76,20 +89,31 @@ void UIMenu::Play() {
 }
 
 void UIMenu::OnUIDisabling(std::function<void(bool)> callback) {
-  if (!GlobalData::isReviveTaken) {
-    isFinished = std::move(callback);
-    // The exit animation would end in OnExit; without an animator on this page it ends now.
-    if (GlobalData::isToMove) {
-      OnExit();
-      return;
-    }
-    if (isFinished) isFinished(true);
+  if (GlobalData::isReviveTaken) {
+    if (callback) callback(true);
     return;
   }
-  if (callback) callback(true);
+  isFinished = std::move(callback);
+  if (!GlobalData::isToMove) {
+    std::function<void(bool)> answer = std::move(isFinished);
+    isFinished = nullptr;
+    if (answer) answer(true);
+    return;
+  }
+  // An animator that cannot play (missing, or on an inactive page) would never reach the end
+  // of the exit, and the page change would wait for ever: the page answers at once instead.
+  engine::Animator* animator = anim.Get();
+  if (!animator || !animator->IsActiveAndEnabled() || !animator->FindState(kExitState)) {
+    OnExit();
+    return;
+  }
+  animator->SetTrigger(kExitTrigger);
 }
 
 void UIMenu::OnExit() {
   GlobalData::isInGamePlay = true;
-  if (isFinished) isFinished(true);
+  // The page manager expects one answer per request; a second end of the clip answers nothing.
+  std::function<void(bool)> callback = std::move(isFinished);
+  isFinished = nullptr;
+  if (callback) callback(true);
 }

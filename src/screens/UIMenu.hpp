@@ -9,6 +9,7 @@
 #include "ui/UIDisabling.hpp"
 
 namespace engine {
+class Animator;
 class Label;
 }
 
@@ -22,6 +23,9 @@ class UIMenu : public engine::Component, public UIDisabling {
   // Set in the scene.
   // The row of extra settings buttons that the settings button shows and hides.
   engine::Handle<engine::GameObject> settingsMoreButton;
+  // The page's own animator, fetched before the first frame: trigger "HideHomeSection" slides
+  // the home section away, trigger "exit" plays the page's exit, whose end calls OnExit.
+  engine::Handle<engine::Animator> anim;
   engine::Sprite emptyLevelSprite, fillLevelSprite;
   engine::Handle<engine::Label> currentLevel;
   engine::Handle<engine::GameObject> logo;
@@ -36,9 +40,9 @@ class UIMenu : public engine::Component, public UIDisabling {
 
   void EnableMainMenu();
   void EnableGameSelectWindow();
-  void ShowHome() { EnableMainMenu(); }
-  // The home section's hide animation; this page has no animator, so nothing moves.
-  void HideHome() {}
+  // Also brings the home section back from its hide animation.
+  void ShowHome();
+  void HideHome();
   void UpdateLevelText();
   void UpdateLevelUI() {}
   void OpenSettingsButton();
@@ -49,8 +53,15 @@ class UIMenu : public engine::Component, public UIDisabling {
   // pedicure when the manicure of this level is done, else the manicure.
   void Play();
   void OnUIDisabling(std::function<void(bool)> isFinished) override;
-  // The end of the exit animation.
+  // The end of the exit animation: answers the kept hide request once.
   void OnExit();
+
+  // Animator states and triggers of the page.
+  static constexpr const char* kHomeState = "Home";
+  static constexpr const char* kHomeHiddenState = "HomeHidden";
+  static constexpr const char* kExitState = "Exit";
+  static constexpr const char* kHideHomeTrigger = "HideHomeSection";
+  static constexpr const char* kExitTrigger = "exit";
 
  protected:
   void OnCreate() override { Instance.Offer(this); }

@@ -1,0 +1,25 @@
+#include "manicure/HangnailsView.hpp"
+
+#include "core/Controller.hpp"
+#include "core/ManicureController.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+int HangnailsView::SkinVariant() const {
+  const ManicureController* mc = Controller::Manicure();
+  return mc ? mc->playerSkin().hand.variant : 0;
+}
+
+void HangnailsView::OnLateUpdate() {
+  if (SkinVariant() != shownVariant_) UpdateSkin();
+}
+
+void HangnailsView::UpdateSkin() {
+  const int variant = SkinVariant();
+  for (const engine::Handle<engine::GameObject>& hangnail : hangnails) {
+    engine::GameObject* o = hangnail.Get();
+    if (!o) continue;
+    // Inactive parts too: a part shown later must not come back in the light tone.
+    for (engine::SpriteRenderer* r : o->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sprite.variant = variant;
+  }
+  shownVariant_ = variant;
+}
