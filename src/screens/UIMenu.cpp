@@ -44,9 +44,12 @@ void UIMenu::EnableGameSelectWindow() {
 
 void UIMenu::ShowHome() {
   EnableMainMenu();
-  // The hide animation holds the section away; coming home puts it back in place.
+  // The hide animation holds the section away; coming home puts it back in place, and a hide
+  // asked for while it was already hidden must not send it away again.
   engine::Animator* animator = anim.Get();
-  if (animator && animator->IsInState(kHomeHiddenState)) animator->Play(kHomeState);
+  if (!animator) return;
+  animator->ResetTrigger(kHideHomeTrigger);
+  if (animator->IsInState(kHomeHiddenState)) animator->Play(kHomeState);
 }
 
 void UIMenu::HideHome() {

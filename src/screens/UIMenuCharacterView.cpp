@@ -36,6 +36,13 @@ void UIMenuCharacterView::OnStart() {
     BlackClient();
   }
   ChangeDress(dress);
+  started_ = true;
+  StartRoutine(OpenEye(0.0f));
+}
+
+void UIMenuCharacterView::OnEnable() {
+  if (!started_) return;
+  SetEyesShut(false);
   StartRoutine(OpenEye(0.0f));
 }
 

@@ -53,8 +53,13 @@ class UIMenuCharacterView : public engine::Component {
 
  protected:
   void OnStart() override;
+  // Hiding the preview stops the blink where it was, so showing it again opens the eyes and
+  // starts the blink afresh.
+  void OnEnable() override;
 
  private:
   void SetSkin(const engine::Sprite& bodySprite, const engine::Sprite& closeEyeSprite);
   void SetEyesShut(bool shut);
+
+  bool started_ = false;
 };

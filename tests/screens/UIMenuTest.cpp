@@ -6,7 +6,9 @@
 #include "core/GameController.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "layout/PageLayout.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "screens/UIMenuCharacterView.hpp"
 
 namespace {
 
@@ -70,6 +72,108 @@ TEST_F(MenuTest, TheSettingsButtonShowsAndHidesItsRowAndCloseAlwaysHidesIt) {
   Tap(at);
   UIMenu::Instance->CloseSettingsButton();
   EXPECT_FALSE(row->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The menu page of the real scene: the client preview and the page's animator.
+class MenuPage : public MenuTest {
+ protected:
+  void TearDown() override {
+    GlobalData::isToMove = false;
+    GlobalData::isInGamePlay = false;
+    MenuTest::TearDown();
+  }
+
+  UIMenuCharacterView& Preview() {
+    auto* view = UIMenu::Instance->gameObject().GetComponentInChildren<UIMenuCharacterView>();
+    EXPECT_NE(view, nullptr);
+    return *view;
+  }
+
+  glm::vec2 PlayOnScreen() {
+    return Find(UIMenu::Instance->gameObject(), "PlayButton")->GetComponent<engine::UIRect>()->ScreenPosition();
+  }
+};
+
+TEST_F(MenuPage, ShowsTheStoredClientInHerSkinHairAndDress) {
+  // Sophia (brown skin), the third hairstyle, the fourth dress.
+  seed = [](engine::Store& s) {
+    s.SetInt("GAME_LEVEL", 4);
+    s.SetInt("CLIENT_INDEX", 3);
+    s.SetInt("CLIENT_HAIR", 2);
+    s.SetInt("CLIENT_DRESS", 3);
+  };
+  Start();
+  ASSERT_TRUE(UIMenu::Instance);
+  ASSERT_EQ(Controller::Level()->GetClient()->skinColor, "BROWN_SKIN");
+  UIMenuCharacterView& view = Preview();
+  EXPECT_EQ(view.body->sprite, view.brownBodySprite);
+  EXPECT_EQ(view.closeEye->sprite, view.brownCloseEyeSprite);
+  for (size_t i = 0; i < view.hairs.size(); ++i) {
+    EXPECT_EQ(view.hairs[i]->gameObject().ActiveSelf(), i == 2) << "hairstyle " << i;
+  }
+  for (size_t i = 0; i < view.dresses.size(); ++i) {
+    EXPECT_EQ(view.dresses[i]->ActiveSelf(), i == 3) << "dress " << i;
+  }
+  EXPECT_EQ(view.hairs[2]->color.r, view.hairColors[3].r);
+  EXPECT_EQ(view.hairs[2]->color.g, view.hairColors[3].g);
+  EXPECT_EQ(view.hairs[2]->color.b, view.hairColors[3].b);
+  EXPECT_FALSE(view.closeEye->gameObject().ActiveSelf()) << "the eyes are open at first";
+}
+
+TEST_F(MenuPage, HideHomeSlidesTheHomeSectionAwayAndShowHomeBringsItBack) {
+  StartWith(2, 0);
+  const glm::vec2 home = PlayOnScreen();
+  UIMenu::Instance->HideHome();
+  Seconds(0.6);
+  EXPECT_LT(PlayOnScreen().y, 0.0f) << "Play has left the screen at the bottom";
+  // A second hide while hidden leaves no trigger behind to undo the return.
+  UIMenu::Instance->HideHome();
+  Frame();
+  UIMenu::Instance->ShowHome();
+  Seconds(0.6);
+  EXPECT_NEAR(PlayOnScreen().x, home.x, 0.5f);
+  EXPECT_NEAR(PlayOnScreen().y, home.y, 0.5f);
+  EXPECT_TRUE(UIMenu::Instance->mainMenuHolder->ActiveSelf());
+  EXPECT_FALSE(UIMenu::Instance->gameSelectHolder->ActiveSelf());
+}
+
+TEST_F(MenuPage, WithTheExitAnimationTheHideRequestIsAnsweredOnceAtItsEnd) {
+  StartWith(2, 0);
+  GlobalData::isToMove = true;
+  int answers = 0;
+  UIMenu::Instance->OnUIDisabling([&](bool done) { answers += done ? 1 : 0; });
+  Frame();
+  EXPECT_EQ(answers, 0) << "the exit is still playing";
+  EXPECT_FALSE(GlobalData::isInGamePlay);
+  Seconds(1.0);
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(GlobalData::isInGamePlay);
+  UIMenu::Instance->OnExit();
+  EXPECT_EQ(answers, 1) << "a second end of the exit answers nothing";
+}
+
+TEST_F(MenuPage, PlayWithTheExitAnimationStillReachesTheManicure) {
+  StartWith(2, 0);
+  GlobalData::isToMove = true;
+  PressPlay();
+  Seconds(1.0);
+  EXPECT_EQ(CurrentPage(), PageLayout::kManicure);
+}
+
+TEST_F(MenuPage, WithoutTheExitAnimationTheHideRequestIsAnsweredAtOnce) {
+  StartWith(2, 0);
+  int answers = 0;
+  UIMenu::Instance->OnUIDisabling([&](bool done) { answers += done ? 1 : 0; });
+  EXPECT_EQ(answers, 1);
+  GlobalData::isToMove = true;
+  // A page whose animator cannot play (here: removed) would otherwise never answer.
+  UIMenu::Instance->anim = nullptr;
+  UIMenu::Instance->OnUIDisabling([&](bool done) { answers += done ? 1 : 0; });
+  EXPECT_EQ(answers, 2);
 }
 
 }  // namespace
