@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "RenderFixture.hpp"
 #include "platform/SpriteLibrary.hpp"
 #include "platform/backend/headless/HeadlessRenderer.hpp"
+#include "platform/backend/sdl/SvgRasteriser.hpp"
 #include "platform/backend/sdl/SvgSpriteCache.hpp"
 
 namespace engine::test {
@@ -55,6 +59,59 @@ TEST(RenderSpriteLibraryTest, SizeBucketsCoverTheScaleWithinRootTwo) {
     const float bucketScale = SvgSpriteCache::BucketScale(SvgSpriteCache::Bucket(scale));
     EXPECT_GE(bucketScale, scale * 0.999f);  // never magnified
     EXPECT_LE(bucketScale, scale * 1.415f);  // never more than one step too big
+  }
+}
+
+// Rasterising in bands gives the same picture as one piece, seams included: for a backdrop of rectangles and strokes, for curves and a diagonal stroke at an
+// odd size, and for art that bands would change (a gradient, viewport percentages), which is
+// rasterised in one piece however it is asked.
+TEST(RenderSpriteLibraryTest, BandedRasterMatchesWholeRaster) {
+  struct Case {
+    const char* name;
+    std::string svg;
+    int width, height, bands;
+  };
+  const std::string gradient = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="500" viewBox="-20 40 300 500">
+<defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF" stop-opacity="0.2"/></radialGradient></defs>
+<ellipse cx="130" cy="290" rx="140" ry="230" fill="url(#g)"/><path d="M -20 40 L 280 540" stroke="#00AA00" stroke-width="7"/></svg>)svg";
+  const std::string percent = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400" viewBox="0 0 200 400">
+<rect x="0" y="0" width="100%" height="50%" fill="#336699"/></svg>)";
+  const auto backdrop = SpriteLibrary::Instance().LoadSvg("ui_menu_background.svg", 0);
+  ASSERT_TRUE(backdrop.has_value());
+  const Case cases[] = {
+      {"backdrop at half size in 7 bands", *backdrop, 540, 960, 7},
+      {"backdrop at an odd size in 5 bands", *backdrop, 601, 1067, 5},
+      {"gradient", gradient, 301, 503, 5},
+      {"viewport percentages", percent, 200, 400, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* whole = SvgRasteriser::Rasterise(c.svg, c.width, c.height, 1);
+    SDL_Surface* banded = SvgRasteriser::Rasterise(c.svg, c.width, c.height, c.bands);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(banded, nullptr);
+    ASSERT_EQ(banded->format->format, whole->format->format);
+    const int w = std::min(whole->w, banded->w), h = std::min(whole->h, banded->h);
+    EXPECT_GE(h, c.height - 1);
+    // Each banded pixel matches a whole-raster pixel on its row within one pixel: the rasteriser
+    // steps long edges incrementally, so a band may place one a pixel aside.
+    auto pixel = [](const SDL_Surface* s, int x, int y) { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; };
+    int worst = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        int best = 255;
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (x + dx < 0 || x + dx >= w) continue;
+          int diff = 0;
+          for (int i = 0; i < 4; ++i) diff = std::max(diff, std::abs(pixel(banded, x, y)[i] - pixel(whole, x + dx, y)[i]));
+          best = std::min(best, diff);
+        }
+        worst = std::max(worst, best);
+      }
+    }
+    EXPECT_LE(worst, 8);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(banded);
   }
 }
 

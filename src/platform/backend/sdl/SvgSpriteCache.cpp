@@ -8,6 +8,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/SpriteLibrary.hpp"
+#include "platform/backend/sdl/SvgRasteriser.hpp"
 
 namespace engine {
 namespace {
@@ -106,9 +107,7 @@ SDL_Texture* SvgSpriteCache::Rasterise(const std::string& file, const std::strin
   scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
   const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
   const int h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  SDL_Surface* surface = SvgRasteriser::Rasterise(svg, w, h);
   static std::set<std::string> reported;
   if (!surface) {
     if (reported.insert(file).second) Log::Write("Sprite \"" + file + "\" could not be rasterised (" + IMG_GetError() + "); it is not drawn");
