@@ -60,7 +60,7 @@ TEST_P(LayoutRestoredNails, EachCuttableNailDrawsTheNailItsFingerRecordSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Restarts, LayoutRestoredNails,
+    LayoutRestarts, LayoutRestoredNails,
     ::testing::Values(NailCase{"AtShapingAfterClipping", 3, false, true}, NailCase{"AtClipping", 2, false, false},
                       NailCase{"FreshLevel", 1, false, false}, NailCase{"CutBeforeTheHandWasShown", 2, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -106,7 +106,7 @@ TEST_P(LayoutHangnails, AreDrawnInTheClientsSkinTone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clients, LayoutHangnails,
+INSTANTIATE_TEST_SUITE_P(LayoutClients, LayoutHangnails,
                          ::testing::Values(HangnailCase{"AmeliaLight", 2, engine::SpriteLibrary::kSkinLight},
                                            HangnailCase{"OliviaDark", 4, engine::SpriteLibrary::kSkinDark}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -104,7 +104,7 @@ TEST_P(MenuClientLook, ShowsTheStoredHairstyleInTheColourOfTheDressShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StoredLooks, MenuClientLook,
+    MenuStoredLooks, MenuClientLook,
     ::testing::Values(LookCase{"ThirdHairFourthDress", 2, 3, 2, 3}, LookCase{"FirstOfEach", 0, 0, 0, 0},
                       LookCase{"DressAboveTheArtShowsTheLast", 1, 9, 1, 3},
                       LookCase{"NegativeDressShowsTheFirst", 1, -4, 1, 0},
@@ -147,7 +147,7 @@ TEST_P(MenuClientSkin, DrawsTheBodyAndLidsOfTheClientsSkin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Skins, MenuClientSkin,
+    MenuSkins, MenuClientSkin,
     ::testing::Values(
         SkinCase{"White", "WHITE_SKIN", &UIMenuCharacterView::whiteBodySprite, &UIMenuCharacterView::whiteCloseEyeSprite},
         SkinCase{"Brown", "BROWN_SKIN", &UIMenuCharacterView::brownBodySprite, &UIMenuCharacterView::brownCloseEyeSprite},
