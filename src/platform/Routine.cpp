@@ -108,7 +108,19 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
   }
 }
 
-void RoutineScheduler::Tick() {
+bool RoutineScheduler::IsReady(const RoutineWait& w) const {
+  switch (w.kind) {
+    case RoutineWait::Kind::None: return true;
+    case RoutineWait::Kind::NextFrame: return frame_ > w.frame;
+    case RoutineWait::Kind::Seconds: return frame_ > w.frame && now_ + kTimeEpsilon >= w.until;
+    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::Until: return !w.done || w.done();
+  }
+  return false;
+}
+
+template <class Ready>
+void RoutineScheduler::ResumeWhere(Ready&& ready) {
   // Routines started during this pass are not resumed by it: they already ran to their first wait.
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -119,15 +131,7 @@ void RoutineScheduler::Tick() {
       continue;
     }
     RoutineWait& w = r->coroutine.promise().wait;
-    bool ready = false;
-    switch (w.kind) {
-      case RoutineWait::Kind::None: ready = true; break;
-      case RoutineWait::Kind::NextFrame: ready = frame_ > w.frame; break;
-      case RoutineWait::Kind::Seconds: ready = frame_ > w.frame && now_ + kTimeEpsilon >= w.until; break;
-      case RoutineWait::Kind::EndOfFrame: ready = false; break;
-      case RoutineWait::Kind::Until: ready = !w.done || w.done(); break;
-    }
-    if (ready) {
+    if (ready(w)) {
       w = RoutineWait{};
       Resume(*r);
     }
@@ -135,22 +139,12 @@ void RoutineScheduler::Tick() {
   Sweep();
 }
 
+void RoutineScheduler::Tick() {
+  ResumeWhere([this](const RoutineWait& w) { return IsReady(w); });
+}
+
 void RoutineScheduler::TickEndOfFrame() {
-  const size_t count = routines_.size();
-  for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<RoutineState> r = routines_[i];
-    if (r->done) continue;
-    if (!OwnerLive(*r)) {
-      r->done = true;
-      continue;
-    }
-    RoutineWait& w = r->coroutine.promise().wait;
-    if (w.kind == RoutineWait::Kind::EndOfFrame) {
-      w = RoutineWait{};
-      Resume(*r);
-    }
-  }
-  Sweep();
+  ResumeWhere([](const RoutineWait& w) { return w.kind == RoutineWait::Kind::EndOfFrame; });
 }
 
 void RoutineScheduler::Sweep() {

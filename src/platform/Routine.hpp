@@ -132,6 +132,9 @@ class RoutineScheduler {
 
  private:
   void Resume(RoutineState& state);
+  bool IsReady(const RoutineWait& w) const;
+  template <class Ready>
+  void ResumeWhere(Ready&& ready);
   void Sweep();
   static bool OwnerLive(const RoutineState& state);
 
