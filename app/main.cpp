@@ -43,6 +43,21 @@ std::unique_ptr<engine::Store> OpenStore(const engine::DataDir::Result& dir) {
   return std::make_unique<engine::SqliteStore>(dir.path);
 }
 
+// A whole number of at least 1, with a message a player can read.
+const CLI::Validator kAtLeastOne(
+    [](std::string& value) -> std::string {
+      long long n = 0;
+      size_t used = 0;
+      try {
+        n = std::stoll(value, &used);
+      } catch (...) {
+        return "must be a whole number of at least 1, not \"" + value + "\"";
+      }
+      if (used != value.size() || n < 1) return "must be a whole number of at least 1, not \"" + value + "\"";
+      return {};
+    },
+    "N>=1");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +65,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Nail salon"};
   app.add_option("--data-dir", o.dataDir, "Directory for the store, log and shared images");
   app.add_flag("--headless", o.headless, "No window and no audio device; 60 simulated frames per second");
-  app.add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::PositiveNumber);
-  app.add_option("--autoplay", o.autoplay, "Let the automatic player finish this many levels")->check(CLI::PositiveNumber);
+  app.add_option("--frames", o.frames, "Exit after this many frames")->check(kAtLeastOne);
+  app.add_option("--autoplay", o.autoplay, "Let the automatic player finish this many levels")->check(kAtLeastOne);
   app.add_option("--seed", o.seed, "Seed of the random source");
   app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
   app.add_option("--size", o.size, "Window size WxH");
