@@ -30,6 +30,7 @@ void ManicureView::OnEnable() {
   anim = GetComponent<engine::Animator>();
   if (!fullHandView) fullHandView = GetComponentInChildren<FullHandView>(true);
   if (fullHandView) fullHandView->gameObject().SetActive(true);
+  if (table) table->SetActive(true);
 }
 
 void ManicureView::OnUpdate() {

@@ -18,6 +18,9 @@ class FullHandView;
 class ManicureView : public engine::Component {
  public:
   engine::Handle<FullHandView> fullHandView;
+  // The full-screen salon table behind the hand: inactive until the first manicure shows, so the
+  // menu (which covers the whole screen) neither rasterises nor draws it.
+  engine::Handle<engine::GameObject> table;
   // Its own animator (bool "ShowFinger"), taken when enabled.
   engine::Handle<engine::Animator> anim;
   bool isZoomedIn = false;

@@ -243,9 +243,11 @@ float HandLayout::ZoomSize(int k) { return 1.2f * Anchors()[static_cast<size_t>(
 ManicureView& HandLayout::Build(engine::Scene& s, engine::Camera& camera) {
   engine::GameObject& table = s.CreateObject("SalonTable");
   Draw(table, "ui_salon_background.svg", kTable);
+  table.SetActive(false);
 
   engine::GameObject& root = s.CreateObject("ManicureView");
   auto& view = root.AddComponent<ManicureView>();
+  view.table = &table;
   view.animTime = 1.0f;
   engine::GameObject& handObject = Child(root, "FullHand", kHandCentre);
   auto& hand = handObject.AddComponent<FullHandView>();
