@@ -135,7 +135,11 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::ve
     if (offset > 0.0f && offset < sweep) angles[count++] = offset;
   }
   angles[count++] = sweep;
-  std::sort(angles + 1, angles + count - 1);
+  // At most four corners lie between the ends: a plain insertion sort (std::sort on this tiny
+  // array trips a false out-of-bounds warning in optimised builds).
+  for (int i = 2; i < count - 1; ++i) {
+    for (int j = i; j > 1 && angles[j - 1] > angles[j]; --j) std::swap(angles[j - 1], angles[j]);
+  }
   const glm::vec2 centre = (lo + hi) * 0.5f;
   const glm::vec2 half = (hi - lo) * 0.5f;
   auto vertex = [&](glm::vec2 q) {
