@@ -8,6 +8,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/backend/sdl/FontLibrary.hpp"
 #include "platform/backend/sdl/SdlRenderer.hpp"
 
 namespace engine {
@@ -45,6 +46,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
   const char* driverEnv = std::getenv("SDL_VIDEODRIVER");
   const std::string advice = driverEnv ? " Run with --headless to play without a window."
                                        : " Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display.";
+  // The font files are looked up while the window and its GL context are made.
+  FontLibrary::Instance().DiscoverInBackground();
   // Touch is read from finger events; synthesised mouse events would double every tap.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

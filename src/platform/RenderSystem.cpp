@@ -11,6 +11,7 @@
 #include "platform/Log.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/SpriteMask.hpp"
+#include "platform/SpriteRequestRecorder.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Transform.hpp"
 #include "platform/WorldDrawable.hpp"
@@ -109,7 +110,7 @@ struct RenderSystem::Impl {
   bool reportedNoLayers = false;
 };
 
-RenderSystem::RenderSystem(Renderer& renderer) : renderer_(renderer), impl_(std::make_unique<Impl>()) {
+RenderSystem::RenderSystem(Renderer& renderer) : renderer_(renderer), target_(&renderer), impl_(std::make_unique<Impl>()) {
   gCurrentSystem = this;
 }
 
@@ -127,20 +128,36 @@ void RenderSystem::Register(ScreenDrawable* drawable) {
 void RenderSystem::Unregister(ScreenDrawable* drawable) { std::erase(screen_, drawable); }
 
 void RenderSystem::Render(Engine& engine) {
+  if (!warmedUp_) WarmUp(engine);
   DrawFrame(engine);
   renderer_.Present();
+}
+
+void RenderSystem::WarmUp(Engine& engine) {
+  warmedUp_ = true;
+  SpriteRequestRecorder recorder(renderer_);
+  // The walk must not disturb the real mask layers: it runs on layer state of its own.
+  std::map<MaskLayerKey, MaskLayerState> layers;
+  layers.swap(impl_->layers);
+  const long long frame = impl_->frame;
+  target_ = &recorder;
+  DrawFrame(engine);
+  target_ = &renderer_;
+  impl_->frame = frame;
+  layers.swap(impl_->layers);
+  renderer_.PrepareSprites(recorder.Requests());
 }
 
 void RenderSystem::DrawFrame(Engine& engine) {
   ++impl_->frame;
   Camera* camera = Camera::Main();
-  renderer_.BeginFrame(camera ? camera->backgroundColor : Color(0.0f, 0.0f, 0.0f, 1.0f));
-  if (camera) DrawWorld(engine.scene(), camera->WorldToScreenMatrix(renderer_.OutputSize()));
+  target_->BeginFrame(camera ? camera->backgroundColor : Color(0.0f, 0.0f, 0.0f, 1.0f));
+  if (camera) DrawWorld(engine.scene(), camera->WorldToScreenMatrix(target_->OutputSize()));
 
   // Drop layers of groups that were not drawn this frame so their textures are freed.
   for (auto it = impl_->layers.begin(); it != impl_->layers.end();) {
     if (it->second.lastFrame != impl_->frame) {
-      renderer_.ReleaseLayer(it->second.id);
+      target_->ReleaseLayer(it->second.id);
       it = impl_->layers.erase(it);
     } else {
       ++it;
@@ -152,7 +169,7 @@ void RenderSystem::DrawFrame(Engine& engine) {
   std::stable_sort(impl_->screenOrder.begin(), impl_->screenOrder.end(),
                    [](ScreenDrawable* a, ScreenDrawable* b) { return a->DrawOrder() < b->DrawOrder(); });
   for (ScreenDrawable* d : impl_->screenOrder) {
-    if (std::find(screen_.begin(), screen_.end(), d) != screen_.end()) d->DrawScreen(renderer_);
+    if (std::find(screen_.begin(), screen_.end(), d) != screen_.end()) d->DrawScreen(*target_);
   }
 }
 
@@ -219,14 +236,14 @@ void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen)
 
   for (const Impl::Step& step : steps) {
     if (step.drawable) {
-      step.drawable->DrawWorld(renderer_, worldToScreen);
+      step.drawable->DrawWorld(*target_, worldToScreen);
       continue;
     }
     const Impl::Group& group = groups[static_cast<size_t>(step.group)];
     if (group.show == Impl::Group::Show::Layer) {
-      renderer_.CompositeLayer(group.layerId);
+      target_->CompositeLayer(group.layerId);
     } else if (group.show == Impl::Group::Show::Unmasked) {
-      for (WorldDrawable* d : group.members) d->DrawWorld(renderer_, worldToScreen);
+      for (WorldDrawable* d : group.members) d->DrawWorld(*target_, worldToScreen);
     }
   }
 }
@@ -261,7 +278,7 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
     if (!member && key.owner) member = key.owner == &m->transform() || key.owner->IsChildOf(m->transform());
     if (!member) continue;
     MaskShape shape{m->sprite, worldToScreen * SpriteToWorld(m->transform().LocalToWorld())};
-    const glm::vec2 size = renderer_.SpriteSize(m->sprite);
+    const glm::vec2 size = target_->SpriteSize(m->sprite);
     if (size.x <= 0.0f || size.y <= 0.0f) continue;
     for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
       const glm::vec2 p = glm::vec2(shape.toScreen * glm::vec4((corner - m->sprite.pivot) * size, 0.0f, 1.0f));
@@ -274,7 +291,7 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
     shapes.push_back(std::move(shape));
   }
 
-  const glm::ivec2 out = renderer_.OutputSize();
+  const glm::ivec2 out = target_->OutputSize();
   if (shapes.empty()) {
     // Nothing to be inside of; outside of nothing is everywhere.
     if (!inside) group.show = Impl::Group::Show::Unmasked;
@@ -304,7 +321,7 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   const size_t first = reusable ? state.signatures.size() : 0;
   bool masked = reusable && state.maskSignature == maskSignature;
   if (!reusable || first < members.size()) {
-    if (!renderer_.BeginLayer(state.id, rect, !reusable)) {
+    if (!target_->BeginLayer(state.id, rect, !reusable)) {
       if (!impl_->reportedNoLayers) {
         impl_->reportedNoLayers = true;
         Log::Write("Renderer has no offscreen layers: masked sprites are not drawn");
@@ -312,11 +329,11 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
       state.valid = false;
       return;
     }
-    for (size_t i = first; i < members.size(); ++i) members[i]->DrawWorld(renderer_, worldToScreen);
-    renderer_.EndLayer();
+    for (size_t i = first; i < members.size(); ++i) members[i]->DrawWorld(*target_, worldToScreen);
+    target_->EndLayer();
     masked = false;
   }
-  if (!masked) renderer_.ApplyLayerMask(state.id, shapes, inside);
+  if (!masked) target_->ApplyLayerMask(state.id, shapes, inside);
   group.show = Impl::Group::Show::Layer;
   group.layerId = state.id;
 

@@ -48,7 +48,13 @@ class RenderSystem : public EngineSystem {
   void Register(ScreenDrawable* drawable);
   void Unregister(ScreenDrawable* drawable);
 
+  // The first call runs WarmUp() before drawing.
   void Render(Engine& engine) override;
+  // Walks the coming frame without drawing it, collecting the sprites it shows at their drawn
+  // scales, and has the renderer rasterise them all at once (in parallel), so the first frame
+  // does not rasterise its art one sprite after another. Draws nothing and changes no state a
+  // frame depends on: the next frame looks the same with or without it.
+  void WarmUp(Engine& engine);
   // Everything Render() does except presenting: tests read the pixels back afterwards.
   void DrawFrame(Engine& engine);
 
@@ -64,6 +70,9 @@ class RenderSystem : public EngineSystem {
   void PrepareMaskedRun(size_t group, const glm::mat4& worldToScreen);
 
   Renderer& renderer_;
+  // What the frame's draws go to: the renderer, or a recorder during WarmUp().
+  Renderer* target_;
+  bool warmedUp_ = false;
   std::vector<ScreenDrawable*> screen_;
   std::unique_ptr<Impl> impl_;  // per-frame scratch and mask layer caches, reused across frames
 };

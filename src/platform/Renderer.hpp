@@ -26,6 +26,16 @@ struct DrawParams {
   bool flipX = false;
   bool flipY = false;
   FillSpec fill;
+  // Drawn in screen space at a settled size (UI): rasterised at close to the drawn size instead
+  // of the coarse zoom buckets, which would waste up to twice the pixels on full-screen art.
+  bool screenSpace = false;
+};
+
+// A sprite a frame draws and its on-screen scale, as the renderer would rasterise it.
+struct SpriteRequest {
+  Sprite sprite;
+  float pixelsPerSvgUnit = 1.0f;
+  bool screenSpace = false;
 };
 
 // One mask shape of a masked layer: the alpha of `sprite` drawn through `toScreen`.
@@ -90,6 +100,14 @@ class Renderer {
   virtual void PrepareSprite(const Sprite& sprite, float pixelsPerSvgUnit) {
     (void)sprite;
     (void)pixelsPerSvgUnit;
+  }
+  // Rasterises every requested sprite that has no raster yet, in parallel where the backend can;
+  // afterwards drawing them at those scales rasterises nothing. The pixels are the same as lazy
+  // rasterising gives.
+  virtual void PrepareSprites(const std::vector<SpriteRequest>& requests) {
+    for (const SpriteRequest& r : requests) {
+      if (!r.screenSpace) PrepareSprite(r.sprite, r.pixelsPerSvgUnit);
+    }
   }
 
   // Offscreen layers for sprite masks. Between BeginLayer and EndLayer, draws go into layer `id`,

@@ -27,6 +27,7 @@ void Image::Draw(Renderer& renderer, const UIRect& rect, const glm::mat4& toScre
   params.fill.amount = std::isnan(fillAmount) ? 0.0f : std::clamp(fillAmount, 0.0f, 1.0f);
   params.fill.origin = fillOrigin;
   params.fill.clockwise = fillClockwise;
+  params.screenSpace = true;
   // Nothing would show: a transparent image, or an empty fill.
   if (params.color.a <= 0.0f || (fillMethod != FillMethod::None && params.fill.amount <= 0.0f)) return;
 

@@ -57,9 +57,20 @@ FontLibrary& FontLibrary::Instance() {
 }
 
 FontLibrary::~FontLibrary() {
+  Settle();
   if (!ttfReady_) return;
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   TTF_Quit();
+}
+
+void FontLibrary::DiscoverInBackground() {
+  if (discovered_ || worker_.joinable()) return;
+  // Discover() sets discovered_ itself; only the worker touches the fields until Settle().
+  worker_ = std::thread([this] { Discover(); });
+}
+
+void FontLibrary::Settle() {
+  if (worker_.joinable()) worker_.join();
 }
 
 void FontLibrary::Discover() {
@@ -91,6 +102,7 @@ void FontLibrary::Discover() {
 }
 
 bool FontLibrary::Available() {
+  Settle();
   if (!discovered_) Discover();
   return ttfReady_ && !regular_.empty();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <SDL2/SDL_ttf.h>
@@ -18,17 +19,28 @@ class FontLibrary {
   static FontLibrary& Instance();
   ~FontLibrary();
 
+  // Starts finding the font files on a worker thread (fontconfig takes several milliseconds), so
+  // the first text drawn does not wait for it. Call from the thread that draws; every other call
+  // waits for the worker first, so nothing is read while it writes.
+  void DiscoverInBackground();
+
   // Null when no font is available. Sizes are pixels (line height as SDL2_ttf understands it).
   TTF_Font* Font(int pixelSize, bool bold);
   bool Available();
   // Width of the widest line and height of all lines, in pixels.
   glm::vec2 Measure(const std::string& text, int pixelSize, bool bold);
-  const std::string& Family() const { return family_; }
+  const std::string& Family() {
+    Settle();
+    return family_;
+  }
 
  private:
   FontLibrary() = default;
   void Discover();
+  // Joins the background discovery, if one was started.
+  void Settle();
 
+  std::thread worker_;
   bool discovered_ = false;
   bool ttfReady_ = false;
   std::string family_;

@@ -167,7 +167,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, co
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   const float scale = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1])));
   if (scale * std::max(size.x, size.y) < 0.25f) return;  // smaller than a pixel
-  SDL_Texture* texture = sprites_.Texture(sprite, scale);
+  SDL_Texture* texture = sprites_.Texture(sprite, scale, params.screenSpace);
   if (!texture) return;
   const glm::vec2 lo = -sprite.pivot * size;
   const glm::vec2 hi = (glm::vec2(1.0f) - sprite.pivot) * size;

@@ -41,6 +41,7 @@ class SdlRenderer : public Renderer {
   void Present() override;
   bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
   void PrepareSprite(const Sprite& sprite, float pixelsPerSvgUnit) override { sprites_.Texture(sprite, pixelsPerSvgUnit); }
+  void PrepareSprites(const std::vector<SpriteRequest>& requests) override { sprites_.Prepare(requests); }
 
   bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) override;
   void EndLayer() override;

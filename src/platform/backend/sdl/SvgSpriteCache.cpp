@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/SvgSpriteCache.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include <SDL2/SDL_image.h>
 
@@ -69,9 +71,21 @@ glm::vec2 SvgSpriteCache::Size(const Sprite& sprite) {
   return File(sprite.file).size;
 }
 
-SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUnit) {
-  if (!sprite) return nullptr;
+int SvgSpriteCache::FineBucket(float pixelsPerSvgUnit) {
+  const float s = std::clamp(pixelsPerSvgUnit, 1.0f / 256.0f, 256.0f);
+  return static_cast<int>(std::ceil(16.0f * std::log2(s) - 1e-3f));
+}
+
+float SvgSpriteCache::FineBucketScale(int bucket) { return std::exp2(static_cast<float>(bucket) / 16.0f); }
+
+glm::ivec2 SvgSpriteCache::RasterSize(glm::vec2 size, float scale) {
+  scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
+  return {std::max(1, static_cast<int>(std::ceil(size.x * scale))), std::max(1, static_cast<int>(std::ceil(size.y * scale)))};
+}
+
+SvgSpriteCache::VariantEntry* SvgSpriteCache::Variant(const Sprite& sprite, FileEntry*& out) {
   FileEntry& file = File(sprite.file);
+  out = &file;
   if (file.size.x <= 0.0f || file.size.y <= 0.0f) return nullptr;
   auto v = std::find_if(file.variants.begin(), file.variants.end(),
                         [&](const VariantEntry& e) { return e.variant == sprite.variant; });
@@ -83,36 +97,101 @@ SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUni
     v->loaded = true;
     if (auto svg = SpriteLibrary::Instance().LoadSvg(sprite.file, sprite.variant)) v->svg = std::move(*svg);
   }
-  if (v->svg.empty()) return nullptr;
-  const int bucket = Bucket(pixelsPerSvgUnit);
-  for (auto& raster : v->rasters) {
-    if (raster.bucket == bucket) {
-      raster.lastUsed = frame_;
-      return raster.texture;
-    }
+  return &*v;
+}
+
+SvgSpriteCache::Raster* SvgSpriteCache::Find(VariantEntry& variant, int bucket, bool fine) {
+  for (auto& raster : variant.rasters) {
+    if (raster.bucket == bucket && raster.fine == fine) return &raster;
   }
+  return nullptr;
+}
+
+SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace) {
+  if (!sprite) return nullptr;
+  FileEntry* file = nullptr;
+  VariantEntry* v = Variant(sprite, file);
+  if (!v || v->svg.empty()) return nullptr;
+  const int bucket = screenSpace ? FineBucket(pixelsPerSvgUnit) : Bucket(pixelsPerSvgUnit);
+  if (Raster* raster = Find(*v, bucket, screenSpace)) {
+    raster->lastUsed = frame_;
+    return raster->texture;
+  }
+  ++rasterCount_;
+  const glm::ivec2 px = RasterSize(file->size, screenSpace ? FineBucketScale(bucket) : BucketScale(bucket));
   Raster raster;
   raster.bucket = bucket;
+  raster.fine = screenSpace;
   raster.lastUsed = frame_;
-  raster.texture = Rasterise(sprite.file, v->svg, file.size, bucket, raster.bytes);
+  raster.texture = Upload(sprite.file, SvgRasteriser::Rasterise(v->svg, px.x, px.y), raster.bytes);
   bytes_ += raster.bytes;
   v->rasters.push_back(raster);
   return raster.texture;
 }
 
-SDL_Texture* SvgSpriteCache::Rasterise(const std::string& file, const std::string& svg, glm::vec2 size, int bucket,
-                                       size_t& bytes) {
-  ++rasterCount_;
-  float scale = BucketScale(bucket);
-  scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
-  const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
-  const int h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));
-  SDL_Surface* surface = SvgRasteriser::Rasterise(svg, w, h);
+void SvgSpriteCache::Prepare(const std::vector<SpriteRequest>& requests) {
+  // Entries are made first, so the pointers taken below stay valid while workers run.
+  FileEntry* file = nullptr;
+  for (const SpriteRequest& r : requests) {
+    if (r.sprite) Variant(r.sprite, file);
+  }
+  struct Job {
+    const std::string* name;
+    VariantEntry* variant;
+    int bucket;
+    bool fine;
+    glm::ivec2 px;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Job> jobs;
+  for (const SpriteRequest& r : requests) {
+    if (!r.sprite) continue;
+    VariantEntry* v = Variant(r.sprite, file);
+    if (!v || v->svg.empty()) continue;
+    const int bucket = r.screenSpace ? FineBucket(r.pixelsPerSvgUnit) : Bucket(r.pixelsPerSvgUnit);
+    if (Find(*v, bucket, r.screenSpace)) continue;
+    const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+      return j.variant == v && j.bucket == bucket && j.fine == r.screenSpace;
+    });
+    if (queued) continue;
+    const glm::ivec2 px = RasterSize(file->size, r.screenSpace ? FineBucketScale(bucket) : BucketScale(bucket));
+    jobs.push_back(Job{&r.sprite.file, v, bucket, r.screenSpace, px});
+  }
+  if (jobs.empty()) return;
+  // Largest first, so the longest raster starts at once; each large one also bands itself.
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return static_cast<long long>(a.px.x) * a.px.y > static_cast<long long>(b.px.x) * b.px.y;
+  });
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].surface = SvgRasteriser::Rasterise(jobs[i].variant->svg, jobs[i].px.x, jobs[i].px.y);
+    }
+  };
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> workers;
+  for (size_t w = 1; w < std::min(cores, jobs.size()); ++w) workers.emplace_back(work);
+  work();
+  for (std::thread& t : workers) t.join();
+  for (Job& job : jobs) {
+    ++rasterCount_;
+    Raster raster;
+    raster.bucket = job.bucket;
+    raster.fine = job.fine;
+    raster.lastUsed = frame_;
+    raster.texture = Upload(*job.name, job.surface, raster.bytes);
+    bytes_ += raster.bytes;
+    job.variant->rasters.push_back(raster);
+  }
+}
+
+SDL_Texture* SvgSpriteCache::Upload(const std::string& file, SDL_Surface* surface, size_t& bytes) {
   static std::set<std::string> reported;
   if (!surface) {
     if (reported.insert(file).second) Log::Write("Sprite \"" + file + "\" could not be rasterised (" + IMG_GetError() + "); it is not drawn");
     return nullptr;
   }
+  const int w = surface->w, h = surface->h;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
+#include "platform/Renderer.hpp"
 #include "platform/Sprite.hpp"
 
 namespace engine {
@@ -16,8 +17,10 @@ namespace engine {
 // Textures of SVG sprites, rasterised lazily at the size they are drawn. The on-screen scale is
 // rounded up to a size bucket (steps of √2), so a zoom rasterises at most a few times and never
 // every frame, and a drawn texture is at most √2 larger than needed (never magnified, so edges
-// stay crisp at any zoom). Very large rasters are capped at kMaxTextureSide pixels. Textures not
-// used recently are dropped once the cache holds more than kBudgetBytes.
+// stay crisp at any zoom). Screen-space art (UI, which does not zoom) uses fine buckets instead
+// (steps of 2^(1/16), under 4.5% larger than drawn): full-screen UI art is the largest raster
+// there is. Very large rasters are capped at kMaxTextureSide pixels. Textures not used recently
+// are dropped once the cache holds more than kBudgetBytes.
 class SvgSpriteCache {
  public:
   static constexpr int kMaxTextureSide = 4096;
@@ -34,7 +37,10 @@ class SvgSpriteCache {
   // Natural size in SVG units (zero when missing).
   glm::vec2 Size(const Sprite& sprite);
   // The texture to draw `sprite` at `pixelsPerSvgUnit`; null when the art is missing or broken.
-  SDL_Texture* Texture(const Sprite& sprite, float pixelsPerSvgUnit);
+  SDL_Texture* Texture(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace = false);
+  // Rasterises the requests that have no texture yet, the pixels on worker threads (CPU only) and
+  // the textures on this thread, so later Texture() calls for them rasterise nothing.
+  void Prepare(const std::vector<SpriteRequest>& requests);
 
   // Once per frame: ages textures and evicts over budget.
   void EndFrame();
@@ -42,6 +48,10 @@ class SvgSpriteCache {
 
   static int Bucket(float pixelsPerSvgUnit);
   static float BucketScale(int bucket);
+  static int FineBucket(float pixelsPerSvgUnit);
+  static float FineBucketScale(int bucket);
+  // Pixel size of the raster of art `size` (SVG units) at `scale`, within kMaxTextureSide.
+  static glm::ivec2 RasterSize(glm::vec2 size, float scale);
   // Rasterisations done so far (a zoom must not add one per frame).
   long long RasterCount() const { return rasterCount_; }
   size_t Bytes() const { return bytes_; }
@@ -49,6 +59,7 @@ class SvgSpriteCache {
  private:
   struct Raster {
     int bucket = 0;
+    bool fine = false;  // a screen-space bucket
     SDL_Texture* texture = nullptr;  // null: rasterising failed, do not retry
     size_t bytes = 0;
     long long lastUsed = 0;
@@ -66,8 +77,12 @@ class SvgSpriteCache {
   };
 
   FileEntry& File(const std::string& file);
+  // The loaded variant of `sprite` (its svg empty when missing); null when the art has no size.
+  VariantEntry* Variant(const Sprite& sprite, FileEntry*& file);
+  Raster* Find(VariantEntry& variant, int bucket, bool fine);
   void ReleaseAll();
-  SDL_Texture* Rasterise(const std::string& file, const std::string& svg, glm::vec2 size, int bucket, size_t& bytes);
+  // Takes the surface (may be null: rasterising failed) and makes the texture.
+  SDL_Texture* Upload(const std::string& file, SDL_Surface* surface, size_t& bytes);
 
   SDL_Renderer* renderer_;
   std::function<void()> beforeRelease_;
