@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,9 @@ void FrameWithObjects(benchmark::State& state, bool withTweens) {
   const int objects = static_cast<int>(state.range(0));
   Engine engine;
   for (int i = 0; i < objects; ++i) {
-    GameObject& o = engine.scene().CreateObject("o" + std::to_string(i));
+    std::string name = "o";
+    name += std::to_string(i);  // "o" + to_string trips a false overlap warning in optimised builds
+    GameObject& o = engine.scene().CreateObject(std::move(name));
     o.AddComponent<Drifter>();
     if (withTweens) StartSwing(engine.tweens(), o.transform());
   }
