@@ -181,6 +181,11 @@ void EventSystem::Release(const PointerEvent& base) {
   Send(pressTarget_.Get(), PointerEventType::Up, e);
   if (clicked) Send(clickTarget_.Get(), PointerEventType::Click, e);
   if (wasDragging) Send(dragTarget_.Get(), PointerEventType::EndDrag, e);
+  EndPress(e);
+}
+
+// Forgets the press that just ended (released or cancelled) and the hover under it.
+void EventSystem::EndPress(const PointerEvent& e) {
   pressed_ = false;
   dragging_ = false;
   pressTarget_.Reset();
@@ -199,13 +204,7 @@ void EventSystem::Cancel() {
   e.canvasScale = pressScale_;
   Send(pressTarget_.Get(), PointerEventType::Up, e);
   if (dragging_) Send(dragTarget_.Get(), PointerEventType::EndDrag, e);
-  pressed_ = false;
-  dragging_ = false;
-  pressTarget_.Reset();
-  clickTarget_.Reset();
-  dragTarget_.Reset();
-  pressHit_.Reset();
-  UpdateHover(nullptr, e);
+  EndPress(e);
 }
 
 }  // namespace engine

@@ -57,6 +57,7 @@ class EventSystem : public EngineSystem {
   Component* FindHandler(UIRect* from, PointerEventType type) const;
   void Send(Component* target, PointerEventType type, PointerEvent event) const;
   void UpdateHover(UIRect* hit, const PointerEvent& base);
+  void EndPress(const PointerEvent& e);
   void Press(const PointerEvent& base);
   void Move(const PointerEvent& base);
   void Release(const PointerEvent& base);
