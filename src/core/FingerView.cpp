@@ -5,6 +5,7 @@
 #include "core/Controller.hpp"
 #include "core/HandFingerStatus.hpp"
 #include "core/ManicureController.hpp"
+#include "core/ManicureStepTable.hpp"
 #include "core/NailView.hpp"
 #include "manicure/BrushController.hpp"
 #include "manicure/CuticleView.hpp"
@@ -126,15 +127,7 @@ void FingerView::UpdateFinger(bool updateIndicators) {
   }
 
   if (updateIndicators) {
-    const Step* step = mc->CurrentManicureStep();
-    bool work = false;
-    if (step) {
-      work = (step->name == mc->cuticleRemoving.name && status.cuticleStage < 2) ||
-             (step->name == mc->nailCliping.name && !status.nailClipped) ||
-             (step->name == mc->nailShaping.name && !status.nailShaped) ||
-             (step->name == mc->hangnailRemoving.name && !status.hangNail) ||
-             (step->name == mc->nailPaint.name && !status.isPainted);
-    }
-    SetObjectActive(indicatorAnim.Get(), work);
+    const ManicureStepRow* row = ManicureStepTable::Find(*mc, mc->CurrentManicureStep());
+    SetObjectActive(indicatorAnim.Get(), row && row->workLeft && row->workLeft(status));
   }
 }

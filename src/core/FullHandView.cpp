@@ -19,7 +19,7 @@ void FullHandView::UpdateFingers(bool updateIndicators) {
   ManicureController* mc = Controller::Manicure();
   const Step* step = mc ? mc->CurrentManicureStep() : nullptr;
   if (sanitizeIndicator) {
-    sanitizeIndicator->SetActive(updateIndicators && step && step->name == mc->handSanitize.name && !step->isComplete);
+    sanitizeIndicator->SetActive(updateIndicators && IsStep(step, mc->handSanitize) && !step->isComplete);
   }
   for (auto& fv : fingerViews) {
     if (fv) fv->UpdateFinger(updateIndicators);

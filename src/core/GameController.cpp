@@ -93,6 +93,13 @@ void GameController::NextManicureStep() {
   const int m = store.GetInt(CONSTANT::MANICURE_STEP);
   const int level = store.GetInt(CONSTANT::GAME_LEVEL);
   ManicureController* mc = Controller::Manicure();
+  // A half finished before (a reload between its end and the level's end): the records in
+  // memory are fresh defaults, so storing them would wipe the player's choices, and there is no
+  // stage left to report. Only the level check is still owed.
+  if (m > static_cast<int>(lc->GetClient()->manicureSteps.size())) {
+    lc->CheckLevel();
+    return;
+  }
   if (s->isComplete) {
     PlayLevelCompleteSound();
     if (mc) mc->StoreFingerStatus();
@@ -127,6 +134,10 @@ void GameController::NextPedicureStep() {
   engine::Store& store = engine().store();
   const int p = store.GetInt(CONSTANT::PEDICURE_STEP);
   const int level = store.GetInt(CONSTANT::GAME_LEVEL);
+  if (p > static_cast<int>(lc->GetClient()->pedicureSteps.size())) {
+    lc->CheckLevel();
+    return;
+  }
   if (s->isComplete) {
     PlayLevelCompleteSound();
     if (PedicureController* pc = Controller::Pedicure()) pc->StoreFingerStatus();

@@ -3,31 +3,17 @@
 #include <string>
 
 #include "core/Controller.hpp"
-#include "core/FingerView.hpp"
 #include "core/FullHandView.hpp"
 #include "core/LevelController.hpp"
+#include "core/ManicureStepTable.hpp"
 #include "core/ManicureView.hpp"
 #include "core/StoredKeys.hpp"
 #include "manicure/BrushController.hpp"
-#include "manicure/CuticleView.hpp"
-#include "manicure/CuttableNailView.hpp"
-#include "manicure/DartView.hpp"
-#include "manicure/HangnailsView.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 
 ManicureController::ManicureController() {
-  // Step names must be unique within the procedure; the views and tools compare them.
-  const std::pair<ManicureStep*, std::pair<const char*, bool>> steps[] = {
-      {&handSanitize, {"HandSanitize", false}},       {&cuticleRemoving, {"CuticleRemoving", true}},
-      {&nailCliping, {"NailCliping", false}},         {&nailShaping, {"NailShaping", true}},
-      {&hangnailRemoving, {"HangnailRemoving", true}}, {&nailPaint, {"NailPaint", true}},
-      {&uvLighting, {"UVLighting", false}},
-  };
-  for (const auto& [step, config] : steps) {
-    step->name = config.first;
-    step->fingerView = config.second;
-  }
+  ManicureStepTable::Configure(*this);
   for (int k = 0; k < 5; ++k) {
     handFingers[static_cast<size_t>(k)].id = "Finger" + std::to_string(k + 1);
     handFingers[static_cast<size_t>(k)].fingerIndex = k + 1;
@@ -118,66 +104,21 @@ void ManicureController::UpdateStatus() {
   }
   if (hand && hand->handSprite) hand->handSprite->sprite = playerSkin_.hand;
 
-  auto forEachFinger = [&](auto&& apply) {
-    if (!hand) return;
-    for (auto& fv : hand->fingerViews) {
-      if (fv) apply(*fv);
+  auto inList = [client](const ManicureStep& record) {
+    for (const ManicureStep* s : client->manicureSteps) {
+      if (IsStep(s, record)) return true;
     }
+    return false;
   };
-  auto hideCuticles = [&] {
-    forEachFinger([](FingerView& fv) {
-      if (fv.cuticleView) fv.cuticleView->gameObject().SetActive(false);
-    });
-  };
-  auto hideHangnails = [&] {
-    forEachFinger([](FingerView& fv) {
-      if (fv.hangnailsView) fv.hangnailsView->gameObject().SetActive(false);
-    });
-  };
-
-  cutticleC = 0;
-  hangNailC = 0;
+  cutticleC = inList(cuticleRemoving) ? 1 : 0;
+  hangNailC = inList(hangnailRemoving) ? 1 : 0;
   for (ManicureStep* s : client->manicureSteps) {
-    if (s->isComplete) {
-      if (s->name == handSanitize.name) {
-        if (viewActive && hand) {
-          for (auto& dart : hand->handDarts) {
-            if (dart) dart->gameObject().SetActive(false);
-          }
-          if (hand->sanitizeIndicator) hand->sanitizeIndicator->SetActive(false);
-        }
-      } else if (s->name == cuticleRemoving.name) {
-        for (HandFingerStatus& f : handFingers) f.cuticleStage = 2;
-        if (viewActive) hideCuticles();
-      } else if (s->name == nailCliping.name) {
-        for (HandFingerStatus& f : handFingers) f.nailClipped = true;
-        if (viewActive) {
-          forEachFinger([](FingerView& fv) {
-            if (fv.cuttableNailView) fv.cuttableNailView->Cut(false);
-          });
-        }
-      } else if (s->name == nailShaping.name) {
-        for (HandFingerStatus& f : handFingers) f.nailShaped = true;
-        RestoreShapes();
-      } else if (s->name == hangnailRemoving.name) {
-        hideHangnails();
-        for (HandFingerStatus& f : handFingers) f.hangNail = true;
-      } else if (s->name == nailPaint.name) {
-        for (HandFingerStatus& f : handFingers) f.isPainted = true;
-        RestorePaint();
-      }
-    }
-    if (s->name == cuticleRemoving.name) cutticleC = 1;
-    if (s->name == hangnailRemoving.name) hangNailC = 1;
+    const ManicureStepRow* row = ManicureStepTable::Find(*this, s);
+    if (row && s->isComplete) row->restore(*this, hand, viewActive);
     if (hand) hand->UpdateFingers(true);
   }
   // A client without the step has nothing to remove.
-  if (cutticleC == 0) {
-    for (HandFingerStatus& f : handFingers) f.cuticleStage = 2;
-    hideCuticles();
-  }
-  if (hangNailC == 0) {
-    for (HandFingerStatus& f : handFingers) f.hangNail = true;
-    hideHangnails();
+  for (const ManicureStepRow& row : ManicureStepTable::Rows()) {
+    if (row.absent && !inList(this->*row.record)) row.absent(*this, hand);
   }
 }

@@ -47,14 +47,17 @@ class ManicureController : public engine::Component {
   // The current manicure step, or null while there is no level controller or client.
   Step* CurrentManicureStep() const;
 
+ // Restores nailShapeIndex of every record from the store (values that index no nail shape
+  // keep the record's value, with one log line).
+  void RestoreShapes();
+  // Restores nailColorIndex and nailPatternIndex of every record from the store (values that
+  // index nothing fall back to colour 0 and no pattern, with one log line).
+  void RestorePaint();
+
  protected:
   void OnEnable() override;
 
  private:
-  // Restores nailShapeIndex of every record from the store (values that index no nail shape
-  // keep the record's value, with one log line).
-  void RestoreShapes();
-  void RestorePaint();
 
   Skin playerSkin_;
   int cutticleC = 0;

@@ -10,18 +10,12 @@
 #include "manicure/ToolPoolerView.hpp"
 #include "manicure/UIManicureView.hpp"
 #include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/WorldPick.hpp"
 #include "platform/Tween.hpp"
 
 namespace {
 
 ToolPoolerView* Pooler() { return PoolerView::instance ? PoolerView::instance->toolPoolerView.Get() : nullptr; }
-
-engine::Tween TweenOrthoSize(engine::Camera& cam, float size, float seconds) {
-  engine::Camera* c = &cam;
-  return cam.engine().tweens().To(
-      c, [c] { return c->orthographicSize; }, [c](float s) { c->orthographicSize = s; }, size, seconds);
-}
 
 }  // namespace
 
@@ -39,8 +33,7 @@ void ManicureView::OnUpdate() {
   if (!step || !step->fingerView || !engine().input().PointerDown()) return;
   if (!mainCam) mainCam = engine::Camera::Main();
   if (!mainCam) return;
-  const glm::vec2 world = mainCam->ScreenToWorld(engine().input().PointerPosition());
-  engine::Collider2D* hit = engine().physics().OverlapPoint(world);
+  engine::Collider2D* hit = engine::PickWorld(engine(), engine().input().PointerPosition(), mainCam.Get());
   if (!hit || !hit->gameObject().CompareTag("Finger")) return;
   if (FingerView* fv = hit->GetComponent<FingerView>()) {
     fingerView = fv;
@@ -87,14 +80,14 @@ void ManicureView::ZoomToHandNail(FingerView* fv, bool needToChengeUI) {
   tweens.Rotate(camT, fv->transform().EulerAngles(), animTime);
   if (!isZoomedIn) {
     tweens.KillTarget(*cam);
-    TweenOrthoSize(*cam, fv->orthoSize, animTime);
+    cam->TweenOrthoSize(fv->orthoSize, animTime);
   }
 
   if (mc) {
     const Step* step = mc->CurrentManicureStep();
     NailView* nail = fv->nailView.Get();
     engine::SpriteRenderer* gloss = nail ? nail->OverlaySprite() : nullptr;
-    if (step && gloss && step->name == mc->nailPaint.name) {
+    if (gloss && IsStep(step, mc->nailPaint)) {
       tweens.To(
           gloss, [gloss] { return gloss->color.a; }, [gloss](float a) { gloss->color.a = a; }, 0.8f, 1.0f);
     }
@@ -130,7 +123,7 @@ void ManicureView::ShowFullHand() {
     ManicureController* mc = Controller::Manicure();
     const Step* step = mc ? mc->CurrentManicureStep() : nullptr;
     // While clipping, the cuttable nails on the whole hand are the clipper's targets.
-    const bool zoomTargets = step && step->fingerView && step->name != mc->nailCliping.name;
+    const bool zoomTargets = step && step->fingerView && !IsStep(step, mc->nailCliping);
     if (FullHandView* hand = view->fullHandView.Get()) {
       for (auto& fv : hand->fingerViews) {
         if (!fv) continue;
@@ -144,7 +137,7 @@ void ManicureView::ShowFullHand() {
   if (cam) {
     // A zoom-in size tween still running would fight this one.
     tweens.KillTarget(*cam);
-    TweenOrthoSize(*cam, 5.0f, animTime).OnComplete(arrived);
+    cam->TweenOrthoSize(5.0f, animTime).OnComplete(arrived);
   } else {
     arrived();
   }

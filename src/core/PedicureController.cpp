@@ -4,31 +4,18 @@
 
 #include "core/Controller.hpp"
 #include "core/LevelController.hpp"
+#include "core/PedicureStepTable.hpp"
 #include "core/StoredKeys.hpp"
 #include "manicure/BrushController.hpp"
-#include "manicure/CuttableNailView.hpp"
 #include "pedicure/BackToeView.hpp"
 #include "pedicure/FrontToeView.hpp"
 #include "pedicure/FullToeView.hpp"
 #include "pedicure/PedicureView.hpp"
-#include "pedicure/ToeNailView.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 
 PedicureController::PedicureController() {
-  // The sole view recognises the blister step by this name.
-  const std::pair<PedicureStep*, const char*> names[] = {
-      {&LegWashing, "LegWashing"},   {&blisterRemoving, "BlisterRemoving"}, {&calluseRemoving, "CalluseRemoving"},
-      {&nailCliping, "NailCliping"}, {&nailShaping, "NailShaping"},         {&nailPaint, "NailPaint"},
-      {&uvLighting, "UVLighting"},
-  };
-  for (const auto& [step, name] : names) step->name = name;
-  // Worked on one zoomed toe: shaping and painting; the rest on the whole foot.
-  nailShaping.fingerView = true;
-  nailPaint.fingerView = true;
-  for (PedicureStep* front : {&LegWashing, &nailCliping, &nailShaping, &nailPaint, &uvLighting}) front->frontToeView = true;
-  blisterRemoving.backToeView = true;
-  calluseRemoving.backToeView = true;
+  PedicureStepTable::Configure(*this);
   for (int k = 0; k < 5; ++k) {
     toeFingers[static_cast<size_t>(k)].id = "Toe" + std::to_string(k + 1);
     toeFingers[static_cast<size_t>(k)].fingerIndex = k + 1;
@@ -55,19 +42,24 @@ void PedicureController::StoreFingerStatus() {
   for (int n = 1; n <= 5; ++n) store.SetInt(StoredKeys::ToeKey(n, "PATTERN"), toeFingers[static_cast<size_t>(n - 1)].nailPatternIndex);
 }
 
-void PedicureController::HideCalluses() {
-  BackToeView* back = pedicureView && pedicureView->fullToeView ? pedicureView->fullToeView->backToeView.Get() : nullptr;
-  if (!back) return;
-  for (auto& callus : back->calluses) {
-    if (callus) callus->SetActive(false);
+void PedicureController::RestorePaint() {
+  BrushController* brush = Controller::Brush();
+  const int colors = brush ? static_cast<int>(brush->brushColors.size()) : 0;
+  const int patterns = brush ? static_cast<int>(brush->pedicureNailPatterns.size()) : 0;
+  engine::Store& store = engine().store();
+  for (int n = 1; n <= 5; ++n) {
+    const std::string key = StoredKeys::ToeKey(n, "COLOR");
+    const int value = store.GetInt(key);
+    const bool ok = value >= 0 && (colors == 0 || value < colors);
+    if (!ok) engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no brush colour; using colour 0");
+    toeFingers[static_cast<size_t>(n - 1)].nailColorIndex = ok ? value : 0;
   }
-}
-
-void PedicureController::HideBlisters() {
-  BackToeView* back = pedicureView && pedicureView->fullToeView ? pedicureView->fullToeView->backToeView.Get() : nullptr;
-  if (!back) return;
-  for (auto& blister : back->blisterViews) {
-    if (blister) blister->SetActive(false);
+  for (int n = 1; n <= 5; ++n) {
+    const std::string key = StoredKeys::ToeKey(n, "PATTERN");
+    const int value = store.GetInt(key);
+    const bool ok = value >= -1 && (patterns == 0 || value < patterns);
+    if (!ok) engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no nail pattern; using none");
+    toeFingers[static_cast<size_t>(n - 1)].nailPatternIndex = ok ? value : -1;
   }
 }
 
@@ -90,49 +82,21 @@ void PedicureController::UpdateStatus() {
   if (back && back->backToeSprite) back->backToeSprite->sprite = playerSkin.backToeSkin;
   if (front && front->frontToeSprite) front->frontToeSprite->sprite = playerSkin.frontToeSkin;
 
-  calluseC = 0;
-  blisterC = 0;
-  for (PedicureStep* s : client->pedicureSteps) {
-    if (s->isComplete) {
-      if (s->name == blisterRemoving.name) {
-        if (viewActive) HideBlisters();
-      } else if (s->name == calluseRemoving.name) {
-        if (viewActive) HideCalluses();
-      } else if (s->name == nailCliping.name) {
-        for (ToeFingerStatus& t : toeFingers) t.nailClipped = true;
-        if (viewActive && front) {
-          for (auto& nail : front->toeNailViews) {
-            if (nail && nail->cuttableNailView) nail->cuttableNailView->Cut(false);
-          }
-        }
-      } else if (s->name == nailShaping.name) {
-        for (ToeFingerStatus& t : toeFingers) t.nailShaped = true;
-      } else if (s->name == nailPaint.name) {
-        for (ToeFingerStatus& t : toeFingers) t.isPainted = true;
-        BrushController* brush = Controller::Brush();
-        const int colors = brush ? static_cast<int>(brush->brushColors.size()) : 0;
-        const int patterns = brush ? static_cast<int>(brush->pedicureNailPatterns.size()) : 0;
-        engine::Store& store = engine().store();
-        for (int n = 1; n <= 5; ++n) {
-          const std::string key = StoredKeys::ToeKey(n, "COLOR");
-          const int value = store.GetInt(key);
-          const bool ok = value >= 0 && (colors == 0 || value < colors);
-          if (!ok) engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no brush colour; using colour 0");
-          toeFingers[static_cast<size_t>(n - 1)].nailColorIndex = ok ? value : 0;
-        }
-        for (int n = 1; n <= 5; ++n) {
-          const std::string key = StoredKeys::ToeKey(n, "PATTERN");
-          const int value = store.GetInt(key);
-          const bool ok = value >= -1 && (patterns == 0 || value < patterns);
-          if (!ok) engine::Log::Write("Stored " + key + " = " + std::to_string(value) + " names no nail pattern; using none");
-          toeFingers[static_cast<size_t>(n - 1)].nailPatternIndex = ok ? value : -1;
-        }
-      }
+  auto inList = [client](const PedicureStep& record) {
+    for (const PedicureStep* s : client->pedicureSteps) {
+      if (IsStep(s, record)) return true;
     }
-    if (s->name == calluseRemoving.name) calluseC = 1;
-    if (s->name == blisterRemoving.name) blisterC = 1;
+    return false;
+  };
+  calluseC = inList(calluseRemoving) ? 1 : 0;
+  blisterC = inList(blisterRemoving) ? 1 : 0;
+  for (PedicureStep* s : client->pedicureSteps) {
+    const PedicureStepRow* row = PedicureStepTable::Find(*this, s);
+    if (row && s->isComplete) row->restore(*this, foot, viewActive);
     if (front) front->UpdateFrontToe(false);
   }
-  if (calluseC == 0) HideCalluses();
-  if (blisterC == 0) HideBlisters();
+  // A client without the step has none of them.
+  for (const PedicureStepRow& row : PedicureStepTable::Rows()) {
+    if (row.absent && !inList(this->*row.record)) row.absent(*this, foot);
+  }
 }

@@ -37,12 +37,14 @@ class PedicureController : public engine::Component {
   ToeFingerStatus* CurrentToeFingerStatus();
   PedicureStep* CurrentPedicureStep() const;
 
+  // Restores nailColorIndex and nailPatternIndex of every toe from the store (values that index
+  // nothing fall back to colour 0 and no pattern, with one log line).
+  void RestorePaint();
+
  protected:
   void OnEnable() override;
 
  private:
-  void HideCalluses();
-  void HideBlisters();
 
   int calluseC = 0;
   int blisterC = 0;

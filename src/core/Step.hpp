@@ -25,6 +25,9 @@ struct Step {
 
 struct ManicureStep : Step {};
 
+// Whether `step` is the kind of step `record` is (steps are told apart by name).
+inline bool IsStep(const Step* step, const Step& record) { return step && step->name == record.name; }
+
 struct PedicureStep : Step {
   // The step is worked on the front of the foot / on the sole; the flow shows that side.
   bool frontToeView = false;

@@ -26,46 +26,6 @@ namespace {
 // The salon's wall colour, seen past the edges of the table on wide windows.
 constexpr engine::Color kSalonWall = engine::ColorFromHex(0xF3DCE6u);
 
-struct StepConfig {
-  Step* step;
-  const char* name;
-  bool fingerView;
-};
-
-// Names are unique within each procedure. A step is worked on one zoomed finger (toe) when its
-// tool works one nail at a time: cuticles, shaping, hangnails and paint; sanitising, clipping
-// and the lamp work on the whole hand.
-void ConfigureManicureSteps(ManicureController& mc) {
-  const StepConfig steps[] = {
-      {&mc.handSanitize, "HandSanitize", false},   {&mc.cuticleRemoving, "CuticleRemoving", true},
-      {&mc.nailCliping, "NailCliping", false},     {&mc.nailShaping, "NailShaping", true},
-      {&mc.hangnailRemoving, "HangnailRemoving", true}, {&mc.nailPaint, "NailPaint", true},
-      {&mc.uvLighting, "UVLighting", false},
-  };
-  for (const StepConfig& c : steps) {
-    c.step->name = c.name;
-    c.step->fingerView = c.fingerView;
-  }
-}
-
-void ConfigurePedicureSteps(PedicureController& pc) {
-  const StepConfig steps[] = {
-      {&pc.LegWashing, "LegWashing", false},       {&pc.blisterRemoving, "BlisterRemoving", false},
-      {&pc.calluseRemoving, "CalluseRemoving", false}, {&pc.nailCliping, "NailCliping", false},
-      {&pc.nailShaping, "NailShaping", true},      {&pc.nailPaint, "NailPaint", true},
-      {&pc.uvLighting, "UVLighting", false},
-  };
-  for (const StepConfig& c : steps) {
-    c.step->name = c.name;
-    c.step->fingerView = c.fingerView;
-  }
-  for (PedicureStep* front : {&pc.LegWashing, &pc.nailCliping, &pc.nailShaping, &pc.nailPaint, &pc.uvLighting}) {
-    front->frontToeView = true;
-  }
-  pc.blisterRemoving.backToeView = true;
-  pc.calluseRemoving.backToeView = true;
-}
-
 void ConfigureSkins(ManicureController& mc, PedicureController& pc) {
   using engine::SpriteLibrary;
   auto hand = [](int tone) { return Skin{{"hand.svg", tone}, {"finger.svg", tone}}; };
@@ -124,8 +84,6 @@ Controllers BuildControllers(engine::Scene& s, engine::Camera& camera) {
   s.CreateObject("DragController", root).AddComponent<DragController>().cam = &camera;
   ConfigureBrush(s.CreateObject("BrushController", root).AddComponent<BrushController>());
   s.CreateObject("LevelController", root).AddComponent<LevelController>();
-  ConfigureManicureSteps(*c.manicure);
-  ConfigurePedicureSteps(*c.pedicure);
   ConfigureSkins(*c.manicure, *c.pedicure);
   return c;
 }

@@ -7,7 +7,7 @@
 #include "manicure/DragTool.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/WorldPick.hpp"
 
 namespace {
 
@@ -32,8 +32,7 @@ void DragController::OnUpdate() {
 void DragController::HandlePointer(bool wentDown, bool released, glm::vec2 screenPosition) {
   if (wentDown) {
     if (engine::Camera* camera = Cam()) {
-      const glm::vec2 world = camera->ScreenToWorld(screenPosition);
-      engine::Collider2D* hit = engine().physics().OverlapPoint(world);
+      engine::Collider2D* hit = engine::PickWorld(engine(), screenPosition, camera);
       if (hit && hit->gameObject().layer == LAYERS::TOOLS_LAYER) {
         draggingObj = &hit->gameObject().transform();
         isDragging = true;
