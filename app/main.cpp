@@ -1,11 +1,15 @@
 // nail-salon: parses the command line, picks the backends and runs the frame loop.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "autoplay/AutoPlayer.hpp"
+#include "autoplay/StepShots.hpp"
 #include "layout/GameScene.hpp"
 #include "platform/DataDir.hpp"
 #include "platform/Display.hpp"
@@ -29,6 +33,7 @@ struct Options {
   int autoplay = 0;
   unsigned long long seed = 5489u;
   std::string screenshot;
+  std::string shots;
   std::string size = "540x960";
   bool fullscreen = false;
 };
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
   app.add_option("--autoplay", o.autoplay, "Let the automatic player finish this many levels")->check(kAtLeastOne);
   app.add_option("--seed", o.seed, "Seed of the random source");
   app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
+  app.add_option("--shots", o.shots, "Write a PNG in the middle and at the end of every step into this directory");
   app.add_option("--size", o.size, "Window size WxH");
   app.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
   try {
@@ -78,11 +84,6 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const CLI::ParseError& e) {
     std::cerr << "nail-salon: " << e.what() << "\n" << app.help();
-    return 2;
-  }
-
-  if (o.autoplay > 0) {
-    std::cerr << "nail-salon: --autoplay is not yet available in this build\n";
     return 2;
   }
 
@@ -112,8 +113,8 @@ int main(int argc, char** argv) {
       // With a known last frame only that one is read back; otherwise every frame is kept.
       if (o.frames < 0) display->SetCaptureEveryFrame(true);
     }
-  } else if (!o.screenshot.empty()) {
-    engine::Log::Write("--screenshot is ignored with --headless: nothing is drawn without a window");
+  } else if (!o.screenshot.empty() || !o.shots.empty()) {
+    engine::Log::Write("--screenshot and --shots are ignored with --headless: nothing is drawn without a window");
   }
   engine::RenderSystem renders(display ? display->renderer() : headlessRenderer);
 
@@ -132,20 +133,64 @@ int main(int argc, char** argv) {
 
   GameScene::Register(eng);
   eng.LoadSceneNow(GameScene::kIndex);
+
+  std::unique_ptr<AutoPlayer> player;
+  if (o.autoplay > 0) {
+    AutoPlayer::Options options;
+    options.levels = o.autoplay;
+    options.seed = o.seed;
+    options.manicureOnly = true;
+    player = std::make_unique<AutoPlayer>(eng, options);
+  }
+  std::unique_ptr<StepShots> shots;
+  if (display && !o.shots.empty()) shots = std::make_unique<StepShots>(eng);
+  // The automatic player runs as fast as the machine allows without a visible window (headless
+  // or offscreen), in fixed frames; in a window a person watches, in real time.
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  const bool offscreen = videoDriver && std::string(videoDriver) == "offscreen";
+  const bool fixedFrames = !display || (player && offscreen);
+
   // Headless runs simulate 60 frames per second as fast as the machine allows.
   const double step = 1.0 / 60.0;
+  int status = 0;
   for (long long f = 0; o.frames < 0 || f < o.frames; ++f) {
     double delta = step;
     if (display) {
       display->PumpEvents(eng);
-      delta = display->WaitFrame(eng.time().targetFrameRate);
+      if (!fixedFrames) delta = display->WaitFrame(eng.time().targetFrameRate);
       if (!o.screenshot.empty() && o.frames >= 0 && f == o.frames - 1) display->CaptureNextFrame();
     }
+    if (player) player->BeforeFrame();
+    std::string shot;
+    if (shots) {
+      shot = shots->BeforeFrame(eng.input().PointerHeld() || (player && player->PointerHeld()),
+                                player && player->MidwayThisFrame());
+      if (!shot.empty()) display->CaptureNextFrame();
+    }
     eng.Frame(delta);
+    if (!shot.empty()) {
+      std::string error;
+      if (!display->SaveScreenshot(std::filesystem::path(o.shots) / shot, error)) {
+        std::cerr << "nail-salon: " << error << "\n";
+        status = 1;
+        break;
+      }
+    }
     if (eng.QuitRequested()) break;
+    if (player && (player->Finished() || player->Failed())) break;
   }
-  int status = 0;
-  if (display && !o.screenshot.empty()) {
+  if (player) {
+    engine::Log::Write(player->Message());
+    if (player->Failed()) {
+      std::cerr << "nail-salon: " << player->Message() << "\n";
+      status = 1;
+    } else if (!player->Finished()) {
+      std::cerr << "nail-salon: the automatic player stopped after " << player->LevelsFinished()
+                << " finished levels, before its work was done\n";
+      status = 1;
+    }
+  }
+  if (status == 0 && display && !o.screenshot.empty()) {
     std::string error;
     if (!display->SaveScreenshot(o.screenshot, error)) {
       std::cerr << "nail-salon: " << error << "\n";

@@ -13,6 +13,7 @@
 #include "layout/PageLayout.hpp"
 #include "layout/PopUpLayout.hpp"
 #include "layout/SoundLayout.hpp"
+#include "layout/StepLayout.hpp"
 #include "manicure/BrushController.hpp"
 #include "manicure/DragController.hpp"
 #include "platform/Camera.hpp"
@@ -85,6 +86,7 @@ Controllers BuildControllers(engine::Scene& s, engine::Camera& camera) {
   ConfigureBrush(s.CreateObject("BrushController", root).AddComponent<BrushController>());
   s.CreateObject("LevelController", root).AddComponent<LevelController>();
   ConfigureSkins(*c.manicure, *c.pedicure);
+  StepLayout::Configure(*c.manicure, *c.pedicure);
   return c;
 }
 

@@ -11,6 +11,8 @@
 #include "manicure/CuticleView.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "manicure/DartView.hpp"
+#include "manicure/SanitizableDartsView.hpp"
+#include "platform/Animator.hpp"
 #include "manicure/HangnailsView.hpp"
 #include "manicure/LevelPoolerView.hpp"
 #include "manicure/PoolerView.hpp"
@@ -184,13 +186,26 @@ FingerView& BuildFinger(engine::GameObject& hand, int k) {
 
 void BuildDarts(engine::GameObject& hand, FullHandView& view) {
   engine::GameObject& darts = Child(hand, "SanitizableDarts");
+  darts.AddComponent<SanitizableDartsView>();
   for (size_t i = 0; i < std::size(kDarts); ++i) {
     engine::GameObject& o = Child(darts, "Dart" + std::to_string(i + 1), glm::vec3(kDarts[i], 0.0f));
     o.tag = "SanitizableDart";
     o.transform().SetLocalEulerAngles({0.0f, 0.0f, 37.0f * static_cast<float>(i)});
     Draw(o, "dirt_spot.svg", kDart);
     o.AddComponent<engine::CircleCollider2D>().radius = 0.24f;
-    view.handDarts.push_back(&o.AddComponent<DartView>());
+    // Pulses while the bottle is held, so the player sees what is left; fades as it is washed.
+    auto& anim = o.AddComponent<engine::Animator>();
+    anim.AddState("Shown", engine::AnimationClip("Shown").WithLength(1.0f).Looping());
+    anim.AddState("Hint", engine::AnimationClip("Hint").Pulse(1.0f, 1.15f, 0.6f).Looping());
+    anim.AddState("Removed", engine::AnimationClip("Removed")
+                                 .Fade(1.0f, 0.0f, 0.3f)
+                                 .Scale({1.0f, 1.0f}, {1.3f, 1.3f}, 0.3f, {.ease = engine::Ease::OutQuad}));
+    anim.AddTransition("Shown", "Hint").WhenBool("ShowIndicator", true);
+    anim.AddTransition("Hint", "Shown").WhenBool("ShowIndicator", false);
+    anim.AddTransitionFromAny("Removed").WhenBool("RemoveDart", true);
+    auto& mark = o.AddComponent<DartView>();
+    mark.anim = &anim;
+    view.handDarts.push_back(&mark);
   }
   // The pointing hand, its fingertip on the first mark.
   engine::GameObject& indicator = Child(hand, "SanitizeIndicator", glm::vec3(kDarts[0] + glm::vec2(0.10f, -0.48f), 0.0f));

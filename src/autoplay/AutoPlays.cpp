@@ -1,0 +1,13 @@
+#include "autoplay/AutoPlays.hpp"
+
+#include "autoplay/plays/Plays.hpp"
+
+const std::vector<AutoPlayEntry>& AutoPlays() {
+  static const std::vector<AutoPlayEntry> plays = {
+      {"PopUpCanvas", PopUpPlayWants, PopUpPlay},
+      {"PlayButton", MenuPlayWants, MenuPlay},
+      {"HandSanitizer", nullptr, HandSanitizerPlay},
+      {"Indicator", IndicatorPlayWants, IndicatorPlay},
+  };
+  return plays;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "autoplay/AutoPlayer.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+// One play per file in this folder, named after what it plays.
+
+// Pages and pop-ups.
+bool MenuPlayWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask MenuPlay(AutoPlayer& player, engine::GameObject& seen);
+bool PopUpPlayWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen);
+
+// Fingers and toes whose indicator asks for work: a tap zooms onto them.
+bool IndicatorPlayWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask IndicatorPlay(AutoPlayer& player, engine::GameObject& seen);
+
+// Tools.
+AutoTask HandSanitizerPlay(AutoPlayer& player, engine::GameObject& tool);

@@ -1,0 +1,53 @@
+// Pages and pop-ups: what a player presses to get to the salon and back.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "autoplay/plays/Plays.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Transform.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace {
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+}  // namespace
+
+bool MenuPlayWants(AutoPlayer& player, engine::GameObject& seen) {
+  const engine::Button* play = seen.GetComponent<engine::Button>();
+  return play && player.Tappable(*play);
+}
+
+AutoTask MenuPlay(AutoPlayer& player, engine::GameObject& seen) {
+  // A person looks at the client for a moment before pressing Play.
+  co_await player.Wait(20);
+  engine::Button* play = seen.GetComponent<engine::Button>();
+  co_await player.TapButton(play);
+  co_await player.Wait(10);
+}
+
+bool PopUpPlayWants(AutoPlayer& player, engine::GameObject&) {
+  return player.TappableButton("Submit") || player.TappableButton("Cancel");
+}
+
+AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen) {
+  // Read the message: a question about leaving the game is answered no, anything else yes.
+  std::string message;
+  if (engine::Transform* box = seen.transform().Find("Box")) {
+    if (engine::Transform* details = box->Find("Details")) {
+      if (const engine::Label* label = details->gameObject().GetComponent<engine::Label>()) message = label->text;
+    }
+  }
+  const bool leaving = Upper(message).find("EXIT") != std::string::npos || Upper(message).find("QUIT") != std::string::npos;
+  co_await player.Wait(15);
+  // Never "yes" to leaving, even when no is not offered.
+  engine::Button* answer = player.TappableButton(leaving ? "Cancel" : "Submit");
+  if (!answer && !leaving) answer = player.TappableButton("Cancel");
+  if (answer) co_await player.TapButton(answer);
+  co_await player.Wait(30);
+}

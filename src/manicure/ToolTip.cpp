@@ -1,0 +1,12 @@
+#include "manicure/ToolTip.hpp"
+
+#include <glm/glm.hpp>
+
+#include "core/GlobalData.hpp"
+#include "platform/Transform.hpp"
+#include "platform/WorldPick.hpp"
+
+engine::Collider2D* UnderToolTip(engine::Engine& engine, const engine::Transform* point) {
+  if (!point) return nullptr;
+  return engine::PickWorldPoint(engine, glm::vec2(point->Position()), ~(1 << LAYERS::TOOLS_LAYER));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Collider2D;
+class Engine;
+class Transform;
+}  // namespace engine
+
+// What lies under a tool's working point (nozzle, jaw, bit, brush tip): the collider nearest the
+// camera that contains the point's world position, the tools themselves left out — a tool's own
+// grip (or another tool resting beside it) is never its target. Null without a point.
+engine::Collider2D* UnderToolTip(engine::Engine& engine, const engine::Transform* point);
