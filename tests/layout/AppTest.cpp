@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(LayoutApp, AppBadArguments,
                                            BadArgs{"BadSize", "--size 0x960"}, BadArgs{"SizeWithoutHeight", "--size 540"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LayoutApp, AutoplayIsNotYetAvailable) {
+TEST(LayoutApp, AutoplayCutShortByTheFrameCountFailsWithAMessage) {
   const GameRun run = RunGame("", "--headless --frames 5 --autoplay 1 --data-dir " + FreshDir("autoplay").string());
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.errors.find("not yet available"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("before its work was done"), std::string::npos) << run.errors;
 }
 
 TEST(LayoutApp, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
