@@ -27,6 +27,10 @@ void ManicureView::OnEnable() {
   if (table) table->SetActive(true);
 }
 
+void ManicureView::OnDisable() {
+  if (table) table->SetActive(false);
+}
+
 void ManicureView::OnUpdate() {
   ManicureController* mc = Controller::Manicure();
   const Step* step = mc ? mc->CurrentManicureStep() : nullptr;

@@ -35,6 +35,9 @@ class ManicureView : public engine::Component {
 
  protected:
   void OnEnable() override;
+  // The table belongs to the hand: it goes with it, so it never shows behind the foot or the
+  // final result.
+  void OnDisable() override;
   void OnUpdate() override;
 
  private:

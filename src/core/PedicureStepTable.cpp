@@ -3,6 +3,7 @@
 #include "core/PedicureController.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "pedicure/BackToeView.hpp"
+#include "pedicure/BlisterView.hpp"
 #include "pedicure/FrontToeView.hpp"
 #include "pedicure/FullToeView.hpp"
 #include "pedicure/ToeNailView.hpp"
@@ -21,7 +22,7 @@ void ForEachRecord(PedicureController& pc, Apply&& apply) {
 void HideBlisters(PedicureController&, FullToeView* foot) {
   if (BackToeView* back = Sole(foot)) {
     for (auto& blister : back->blisterViews) {
-      if (blister) blister->SetActive(false);
+      if (blister) blister->gameObject().SetActive(false);
     }
   }
 }

@@ -23,15 +23,14 @@ void SetShown(UIRadialProgressBarView* ring, bool shown) {
   if (ring) ring->gameObject().SetActive(shown);
 }
 
-// Replaces the copy in `slot` by a fresh copy of `page` under `spawner` (or leaves it empty).
-void Refill(engine::Scene& scene, engine::Handle<engine::GameObject>& slot, const engine::Template& page,
-            engine::Transform* spawner) {
+}  // namespace
+
+void UIManicureView::Refill(engine::Scene& scene, engine::Handle<engine::GameObject>& slot, const engine::Template& page,
+                            engine::Transform* spawner) {
   if (engine::GameObject* old = slot.Get()) scene.Destroy(*old);
   slot.Reset();
   if (page && spawner) slot = &scene.Instantiate(page, spawner);
 }
-
-}  // namespace
 
 void UIManicureView::OnEnable() {
   instance.Offer(this);

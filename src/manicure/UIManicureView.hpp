@@ -5,6 +5,7 @@
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Handle.hpp"
+#include "platform/Scene.hpp"
 #include "platform/Transform.hpp"
 #include "ui/UIDisabling.hpp"
 
@@ -44,6 +45,11 @@ class UIManicureView : public engine::Component, public UIDisabling {
   void OnUIDisabling(std::function<void(bool)> isFinished) override;
   // The end of an exit animation: hands the kept callback true.
   void OnExit();
+
+  // Replaces the copy in `slot` by a fresh copy of `page` under `spawner` (or leaves it empty).
+  // The pedicure screen fills its slots the same way.
+  static void Refill(engine::Scene& scene, engine::Handle<engine::GameObject>& slot, const engine::Template& page,
+                     engine::Transform* spawner);
 
  protected:
   void OnEnable() override;

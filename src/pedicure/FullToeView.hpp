@@ -6,18 +6,18 @@
 class BackToeView;
 class FrontToeView;
 
-// The foot: front and sole, one of them in view.
+// The foot: the front and the sole, one of them in view at world y 0, the other waiting off
+// screen (the front at y 10, the sole at y -10); they slide past each other when a step needs
+// the other side.
 class FullToeView : public engine::Component {
  public:
   engine::Handle<FrontToeView> frontToeView;
   engine::Handle<BackToeView> backToeView;
 
+  void UpdateFullToe(bool updateIndicators);
   void ShowFrontToe();
   void ShowBackToe();
 
-  // Which side the flow last asked for.
-  bool FrontInView() const { return frontInView; }
-
- private:
-  bool frontInView = true;
+ protected:
+  void OnStart() override;
 };
