@@ -8,6 +8,8 @@
 #include "core/FullHandView.hpp"
 #include "core/ManicureView.hpp"
 #include "core/NailView.hpp"
+#include "layout/NailLayout.hpp"
+#include "layout/WorldKit.hpp"
 #include "manicure/CuticleView.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "manicure/DartView.hpp"
@@ -27,20 +29,7 @@
 
 namespace {
 
-// Draw order inside the world's one sorting layer.
-enum Order : int {
-  kTable = -10,
-  kHand = 0,
-  kNail = 1,
-  kDart = 2,
-  kPaint = 2,
-  kStamps = 3,
-  kPattern = 4,
-  kGloss = 5,
-  kCuticle = 6,
-  kHangnail = 7,
-  kIndicator = 10,
-};
+using W = WorldKit;
 
 // Tools rest at these points (camera-local at size 5: the visible area is ±2.8 x ±5 on a 9:16
 // screen), low on the towel, clear of the panels at the bottom of the screen and of the hand.
@@ -51,100 +40,35 @@ constexpr float kToolDepth = -1.0f;
 // Germ marks on the back of the hand, relative to its centre.
 const glm::vec2 kDarts[] = {{-0.55f, -0.35f}, {0.55f, 0.35f}, {0.85f, -1.05f}, {-0.15f, -1.55f}, {0.25f, -0.35f}};
 
-// The finished nail's outline in its 0.6 x 1.2 box: base at -0.56, rounded free edge to +0.32.
-const std::vector<glm::vec2> kNailOutline = {{-0.23f, -0.56f}, {0.23f, -0.56f}, {0.23f, 0.12f}, {0.15f, 0.28f},
-                                             {0.0f, 0.33f},   {-0.15f, 0.28f}, {-0.23f, 0.12f}};
-
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, glm::vec3 position = glm::vec3(0.0f)) {
-  engine::GameObject& o = parent.scene().CreateObject(name, parent);
-  o.transform().SetLocalPosition(position);
-  return o;
-}
-
-engine::SpriteRenderer& Draw(engine::GameObject& o, const std::string& file, int order, int variant = 0) {
-  auto& r = o.AddComponent<engine::SpriteRenderer>(engine::Sprite{file, variant});
-  r.orderInLayer = order;
-  return r;
-}
-
-// A gentle endless bob of `o`'s local y, so an indicator reads as "tap here".
-void Bob(engine::GameObject& o, float height) {
-  o.scene().engine().tweens().MoveLocalY(o.transform(), o.transform().LocalPosition().y + height, 0.45f)
-      .SetEase(engine::Ease::InOutSine)
-      .SetLoops(-1, engine::LoopType::Yoyo);
-}
-
-NailView& BuildNailView(engine::GameObject& finger) {
-  engine::GameObject& o = Child(finger, "NailView");
-  auto& nail = o.AddComponent<NailView>();
-  // The shape the finished nail is cut to; the finger view sets the chosen one.
-  o.AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
-  o.AddComponent<engine::PolygonCollider2D>().points = kNailOutline;
-  // The natural nail inside the shape: the long nail's art reaches past every shape's tip.
-  Draw(Child(o, "Base"), "nail_long.svg", kNail).maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-  engine::GameObject& color = Child(o, "NailColor");
-  // A plain white square stretched over the nail box, tinted with the paint colour; clear
-  // until the nail is painted.
-  color.transform().SetLocalScale({1.0f, 2.0f, 1.0f});
-  auto& paint = Draw(color, "ui_white.svg", kPaint);
-  paint.color = engine::kClear;
-  paint.maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-  nail.nailColor = &color;
-  nail.brushSpawner = &Child(o, "BrushSpawner");
-  auto& pattern = Draw(Child(o, "Pattern"), "", kPattern);
-  pattern.maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-  nail.nailPattern = &pattern;
-  engine::GameObject& overlay = Child(o, "Overlay");
-  Draw(overlay, "nail_gloss.svg", kGloss).color.a = 0.0f;
-  nail.overlay = &overlay;
-  o.SetActive(false);
-  return nail;
-}
-
-CuttableNailView& BuildCuttableNail(engine::GameObject& finger) {
-  engine::GameObject& o = Child(finger, "CuttableNail");
-  o.tag = "Nail";
-  auto& nail = o.AddComponent<CuttableNailView>();
-  auto& collider = o.AddComponent<engine::CapsuleCollider2D>();
-  collider.size = {0.46f, 1.11f};
-  nail.beforeCut = engine::Sprite{"nail_long.svg"};
-  nail.afterCut = engine::Sprite{"nail_clipped.svg"};
-  nail.before = &Draw(Child(o, "Before"), "nail_long.svg", kNail);
-  // The two shape masks of the long nail (the drawing's and the one the file shrinks).
-  nail.after = &Child(o, "After").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
-  nail.mask = &Child(o, "Mask").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
-  return nail;
-}
-
 CuticleView& BuildCuticle(engine::GameObject& finger) {
-  engine::GameObject& o = Child(finger, "Cuticle");
+  engine::GameObject& o = W::Child(finger, "Cuticle");
   auto& cuticle = o.AddComponent<CuticleView>();
-  engine::GameObject& full = Child(o, "Cuticle1");
-  Draw(full, "cuticle_full.svg", kCuticle);
-  engine::GameObject& thin = Child(o, "Cuticle2");
-  Draw(thin, "cuticle_thin.svg", kCuticle);
+  engine::GameObject& full = W::Child(o, "Cuticle1");
+  W::Draw(full, "cuticle_full.svg", W::kCuticle);
+  engine::GameObject& thin = W::Child(o, "Cuticle2");
+  W::Draw(thin, "cuticle_thin.svg", W::kCuticle);
   thin.SetActive(false);
   cuticle.cuticle1 = &full;
   cuticle.cuticle2 = &thin;
   // The cuticle's own hint points at the nail base.
-  engine::GameObject& hint = Child(o, "CuticleIndicator", {0.0f, -0.2f, 0.0f});
-  engine::GameObject& arrow = Child(hint, "Arrow", {0.0f, 0.2f, 0.0f});
+  engine::GameObject& hint = W::Child(o, "CuticleIndicator", {0.0f, -0.2f, 0.0f});
+  engine::GameObject& arrow = W::Child(hint, "Arrow", {0.0f, 0.2f, 0.0f});
   arrow.transform().SetLocalScale(glm::vec3(0.5f));
-  Draw(arrow, "indicator.svg", kIndicator);
-  Bob(arrow, 0.12f);
+  W::Draw(arrow, "indicator.svg", W::kIndicator);
+  W::Bob(arrow, 0.12f);
   hint.SetActive(false);
   cuticle.indicatorAnim = &hint;
   return cuticle;
 }
 
 HangnailsView& BuildHangnails(engine::GameObject& finger) {
-  engine::GameObject& o = Child(finger, "Hangnails");
+  engine::GameObject& o = W::Child(finger, "Hangnails");
   auto& view = o.AddComponent<HangnailsView>();
   // One flap at each side of the nail, tilted outwards.
   for (float side : {-1.0f, 1.0f}) {
-    engine::GameObject& flap = Child(o, side < 0 ? "HangnailLeft" : "HangnailRight", {0.25f * side, -0.3f, 0.0f});
+    engine::GameObject& flap = W::Child(o, side < 0 ? "HangnailLeft" : "HangnailRight", {0.25f * side, -0.3f, 0.0f});
     flap.transform().SetLocalEulerAngles({0.0f, 0.0f, -20.0f * side});
-    Draw(flap, "hangnail.svg", kHangnail);
+    W::Draw(flap, "hangnail.svg", W::kHangnail);
     view.hangnails.push_back(&flap);
   }
   return view;
@@ -152,7 +76,7 @@ HangnailsView& BuildHangnails(engine::GameObject& finger) {
 
 FingerView& BuildFinger(engine::GameObject& hand, int k) {
   const HandLayout::FingerAnchor& a = HandLayout::Anchors()[static_cast<size_t>(k)];
-  engine::GameObject& o = Child(hand, "Finger" + std::to_string(k + 1), glm::vec3(a.nailPivot, 0.0f));
+  engine::GameObject& o = W::Child(hand, "Finger" + std::to_string(k + 1), glm::vec3(a.nailPivot, 0.0f));
   o.tag = "Finger";
   o.transform().SetLocalEulerAngles({0.0f, 0.0f, a.rotation});
   // Everything on the finger is laid out in its nail box at scale 1.
@@ -166,32 +90,26 @@ FingerView& BuildFinger(engine::GameObject& hand, int k) {
   tap.size = {0.6f, 1.6f};
   tap.offset = {0.0f, -0.2f};
 
-  finger.cuttableNailView = &BuildCuttableNail(o);
-  NailView& nail = BuildNailView(o);
+  finger.cuttableNailView = &NailLayout::Cuttable(o);
+  NailView& nail = NailLayout::Finished(o, NailLayout::Collider::Outline);
   finger.nailView = &nail;
   finger.nailPattern = nail.nailPattern;
   finger.cuticleView = &BuildCuticle(o);
   finger.hangnailsView = &BuildHangnails(o);
 
   // Above the long nail's tip (0.55 over the pivot); the arrow's tip is 0.2 below its centre.
-  engine::GameObject& indicator = Child(o, "Indicator", {0.0f, 0.95f, 0.0f});
-  engine::GameObject& arrow = Child(indicator, "Arrow");
-  arrow.transform().SetLocalScale(glm::vec3(0.7f));
-  Draw(arrow, "indicator.svg", kIndicator);
-  Bob(arrow, 0.15f);
-  indicator.SetActive(false);
-  finger.indicatorAnim = &indicator;
+  finger.indicatorAnim = &W::Indicator(o, "Indicator", {0.0f, 0.95f, 0.0f}, 0.7f);
   return finger;
 }
 
 void BuildDarts(engine::GameObject& hand, FullHandView& view) {
-  engine::GameObject& darts = Child(hand, "SanitizableDarts");
+  engine::GameObject& darts = W::Child(hand, "SanitizableDarts");
   darts.AddComponent<SanitizableDartsView>();
   for (size_t i = 0; i < std::size(kDarts); ++i) {
-    engine::GameObject& o = Child(darts, "Dart" + std::to_string(i + 1), glm::vec3(kDarts[i], 0.0f));
+    engine::GameObject& o = W::Child(darts, "Dart" + std::to_string(i + 1), glm::vec3(kDarts[i], 0.0f));
     o.tag = "SanitizableDart";
     o.transform().SetLocalEulerAngles({0.0f, 0.0f, 37.0f * static_cast<float>(i)});
-    Draw(o, "dirt_spot.svg", kDart);
+    W::Draw(o, "dirt_spot.svg", W::kMark);
     o.AddComponent<engine::CircleCollider2D>().radius = 0.24f;
     // Pulses while the bottle is held, so the player sees what is left; fades as it is washed.
     auto& anim = o.AddComponent<engine::Animator>();
@@ -208,10 +126,10 @@ void BuildDarts(engine::GameObject& hand, FullHandView& view) {
     view.handDarts.push_back(&mark);
   }
   // The pointing hand, its fingertip on the first mark.
-  engine::GameObject& indicator = Child(hand, "SanitizeIndicator", glm::vec3(kDarts[0] + glm::vec2(0.10f, -0.48f), 0.0f));
-  engine::GameObject& art = Child(indicator, "Hand");
-  Draw(art, "sanitize_indicator.svg", kIndicator);
-  Bob(art, 0.15f);
+  engine::GameObject& indicator = W::Child(hand, "SanitizeIndicator", glm::vec3(kDarts[0] + glm::vec2(0.10f, -0.48f), 0.0f));
+  engine::GameObject& art = W::Child(indicator, "Hand");
+  W::Draw(art, "sanitize_indicator.svg", W::kIndicator);
+  W::Bob(art, 0.15f);
   indicator.SetActive(false);
   view.sanitizeIndicator = &indicator;
 }
@@ -227,8 +145,8 @@ void BuildToolPool(engine::Scene& s, engine::Camera& camera) {
   for (size_t i = 0; i < std::size(kPoolPoints); ++i) {
     // A tool is placed at its point's own local position (x, z) on top of the point: the slot
     // carries the place, so the point itself sits at the slot's origin.
-    engine::GameObject& slot = Child(root, "Slot" + std::to_string(i), kPoolPoints[i]);
-    tools.poolPoints.push_back(&Child(slot, "PoolPoint" + std::to_string(i)).transform());
+    engine::GameObject& slot = W::Child(root, "Slot" + std::to_string(i), kPoolPoints[i]);
+    tools.poolPoints.push_back(&W::Child(slot, "PoolPoint" + std::to_string(i)).transform());
   }
 }
 
@@ -257,16 +175,16 @@ float HandLayout::ZoomSize(int k) { return 1.2f * Anchors()[static_cast<size_t>(
 
 ManicureView& HandLayout::Build(engine::Scene& s, engine::Camera& camera) {
   engine::GameObject& table = s.CreateObject("SalonTable");
-  Draw(table, "ui_salon_background.svg", kTable);
+  W::Draw(table, "ui_salon_background.svg", W::kTable);
   table.SetActive(false);
 
   engine::GameObject& root = s.CreateObject("ManicureView");
   auto& view = root.AddComponent<ManicureView>();
   view.table = &table;
   view.animTime = 1.0f;
-  engine::GameObject& handObject = Child(root, "FullHand", kHandCentre);
+  engine::GameObject& handObject = W::Child(root, "FullHand", kHandCentre);
   auto& hand = handObject.AddComponent<FullHandView>();
-  hand.handSprite = &Draw(handObject, "hand.svg", kHand);
+  hand.handSprite = &W::Draw(handObject, "hand.svg", W::kSkin);
   view.fullHandView = &hand;
   for (int k = 0; k < 5; ++k) hand.fingerViews[static_cast<size_t>(k)] = &BuildFinger(handObject, k);
   BuildDarts(handObject, hand);

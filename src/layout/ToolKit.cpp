@@ -2,37 +2,26 @@
 
 #include "core/GlobalData.hpp"
 #include "platform/Collider2D.hpp"
+#include "layout/WorldKit.hpp"
 #include "platform/Scene.hpp"
-
-engine::GameObject& ToolKit::Child(engine::GameObject& parent, const std::string& name, glm::vec3 position) {
-  engine::GameObject& o = parent.scene().CreateObject(name, parent);
-  o.transform().SetLocalPosition(position);
-  return o;
-}
-
-engine::SpriteRenderer& ToolKit::Draw(engine::GameObject& o, const std::string& file, int order) {
-  auto& r = o.AddComponent<engine::SpriteRenderer>(engine::Sprite{file});
-  r.orderInLayer = order;
-  return r;
-}
 
 ToolKit::Tool ToolKit::Build(engine::GameObject& root, const std::string& file, glm::vec2 size, glm::vec2 tipOffset,
                              const std::string& tipName) {
   root.layer = LAYERS::TOOLS_LAYER;
   // The shadow falls down and to the right, as from a lamp at the top left of the salon.
-  engine::GameObject& shadow = Child(root, "Shadow", {0.1f, -0.45f * size.y, 0.0f});
+  engine::GameObject& shadow = WorldKit::Child(root, "Shadow", {0.1f, -0.45f * size.y, 0.0f});
   shadow.transform().SetLocalScale({size.x / 1.6f, 1.0f, 1.0f});
-  Draw(shadow, "tool_shadow.svg", kShadowOrder);
+  WorldKit::Draw(shadow, "tool_shadow.svg", kShadowOrder);
   // On a child, so the tool's animator can shake or tilt the art while tweens move the tool.
-  engine::SpriteRenderer& art = Draw(Child(root, "Art"), file, kToolOrder);
+  engine::SpriteRenderer& art = WorldKit::Draw(WorldKit::Child(root, "Art"), file, kToolOrder);
   root.AddComponent<engine::BoxCollider2D>().size = size;
-  engine::GameObject& tip = Child(root, tipName, glm::vec3(tipOffset, 0.0f));
+  engine::GameObject& tip = WorldKit::Child(root, tipName, glm::vec3(tipOffset, 0.0f));
   return {root, art, tip.transform()};
 }
 
 engine::ParticleSystem& ToolKit::Spray(engine::GameObject& parent, const std::string& name, glm::vec3 at,
                                        const std::string& sprite, engine::Color color, float spreadDegrees) {
-  engine::GameObject& o = Child(parent, name, at);
+  engine::GameObject& o = WorldKit::Child(parent, name, at);
   auto& p = o.AddComponent<engine::ParticleSystem>(engine::Sprite{sprite});
   p.orderInLayer = kEffectOrder;
   p.loop = true;

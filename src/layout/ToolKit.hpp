@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "layout/WorldKit.hpp"
 #include "platform/Color.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/ParticleSystem.hpp"
@@ -30,8 +31,13 @@ struct ToolKit {
   static Tool Build(engine::GameObject& root, const std::string& file, glm::vec2 size, glm::vec2 tipOffset,
                     const std::string& tipName);
 
-  static engine::GameObject& Child(engine::GameObject& parent, const std::string& name, glm::vec3 position = glm::vec3(0.0f));
-  static engine::SpriteRenderer& Draw(engine::GameObject& o, const std::string& file, int order);
+  // The world builders, for tool templates.
+  static engine::GameObject& Child(engine::GameObject& parent, const std::string& name, glm::vec3 position = glm::vec3(0.0f)) {
+    return WorldKit::Child(parent, name, position);
+  }
+  static engine::SpriteRenderer& Draw(engine::GameObject& o, const std::string& file, int order) {
+    return WorldKit::Draw(o, file, order);
+  }
 
   // A short-lived spray of soft dots in the tool's own frame, along +y from `at`: mist, dust,
   // clippings. Inactive; the tool shows it while it works.
