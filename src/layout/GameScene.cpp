@@ -9,6 +9,8 @@
 #include "core/ManicureController.hpp"
 #include "core/ManicureView.hpp"
 #include "core/PedicureController.hpp"
+#include "layout/FootLayout.hpp"
+#include "pedicure/PedicureView.hpp"
 #include "layout/HandLayout.hpp"
 #include "layout/PageLayout.hpp"
 #include "layout/PopUpLayout.hpp"
@@ -106,6 +108,7 @@ void GameScene::Build(engine::Scene& s) {
   engine::Camera& camera = BuildCamera(s);
   Controllers c = BuildControllers(s, camera);
   c.manicure->manicureView = &HandLayout::Build(s, camera);
+  c.pedicure->pedicureView = &FootLayout::Build(s);
   PageLayout::Build(s);
   PopUpLayout::Build(s);
 }

@@ -48,38 +48,27 @@ UIProgressBarView& ProgressBar(engine::GameObject& page) {
   return view;
 }
 
-UIRadialProgressBarView& Ring(engine::GameObject& page) {
-  engine::Image& ring = UIKit::Picture(page, "RadialProgress", "ui_white.svg", {1.0f, 0.0f}, {-170.0f, 600.0f},
-                                       {200.0f, 200.0f});
-  ring.color = UIKit::kRose;
-  ring.fillMethod = engine::FillMethod::Radial360;
-  ring.fillOrigin = 2;
-  auto& view = ring.gameObject().AddComponent<UIRadialProgressBarView>();
-  view.fillImage = &ring;
-  view.timeText = &UIKit::Text(ring.gameObject(), "Time", "", 56.0f, UIKit::kWhite, kCentre, {0.0f, 0.0f}, {200.0f, 80.0f});
-  return view;
-}
-
-void BuildManicureScreen(engine::GameObject& root) {
+// The manicure and pedicure screens share one look: title, the visit's progress bar, the two
+// panel slots along the bottom and the (hidden) ring.
+template <class Screen>
+void BuildGameplayScreen(engine::GameObject& root, const char* title) {
   PageRoot(root);
-  auto& screen = root.AddComponent<UIManicureView>();
-  UIKit::Text(root, "Title", "Manicure", 64.0f, UIKit::kPlum, kTop, {0.0f, -100.0f}, {700.0f, 90.0f});
+  auto& screen = root.AddComponent<Screen>();
+  UIKit::Text(root, "Title", title, 64.0f, UIKit::kPlum, kTop, {0.0f, -100.0f}, {700.0f, 90.0f});
   screen.uIProgressBarView = &ProgressBar(root);
   screen.handViewUISpawner = &PanelSlot(root, "HandViewUI");
   screen.fingerViewUISpawner = &PanelSlot(root, "FingerViewUI");
-  screen.uIRadialProgressBarView = &Ring(root);
+  screen.uIRadialProgressBarView = &UIKit::Ring(root, {1.0f, 0.0f}, {-170.0f, 600.0f});
 }
 
 }  // namespace
 
-engine::Template PageLayout::ManicureScreen() { return {kManicure, BuildManicureScreen}; }
+engine::Template PageLayout::ManicureScreen() {
+  return {kManicure, [](engine::GameObject& root) { BuildGameplayScreen<UIManicureView>(root, "Manicure"); }};
+}
 
 engine::Template PageLayout::PedicureScreen() {
-  return {kPedicure, [](engine::GameObject& root) {
-            PageRoot(root);
-            root.AddComponent<UIPedicureView>();
-            root.AddComponent<UIBlankPage>();
-          }};
+  return {kPedicure, [](engine::GameObject& root) { BuildGameplayScreen<UIPedicureView>(root, "Pedicure"); }};
 }
 
 engine::Template PageLayout::BlankPage(const char* name) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "util/UIRadialProgressBarView.hpp"
+
 engine::UIRect& UIKit::Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
                                glm::vec2 size) {
   engine::GameObject& object = parent.scene().CreateObject(name, parent);
@@ -48,4 +50,15 @@ engine::Button& UIKit::Press(engine::GameObject& parent, const std::string& name
   button.targetImage = &face;
   if (click) button.AddClickAction(std::move(click));
   return button;
+}
+
+UIRadialProgressBarView& UIKit::Ring(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset) {
+  engine::Image& ring = Picture(parent, "RadialProgress", "ui_white.svg", anchor, offset, {200.0f, 200.0f});
+  ring.color = kRose;
+  ring.fillMethod = engine::FillMethod::Radial360;
+  ring.fillOrigin = 2;
+  auto& view = ring.gameObject().AddComponent<UIRadialProgressBarView>();
+  view.fillImage = &ring;
+  view.timeText = &Text(ring.gameObject(), "Time", "", 56.0f, kWhite, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
+  return view;
 }

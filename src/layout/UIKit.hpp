@@ -14,6 +14,8 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UIRect.hpp"
 
+class UIRadialProgressBarView;
+
 // Small builders for the game's UI, in reference pixels of the 1080 x 1920 canvas. Every element
 // is placed by an anchor point in its parent (0..1, y up) and an offset from it; sizes are the
 // art's own sizes from the art README unless stated.
@@ -37,4 +39,6 @@ struct UIKit {
   // A button drawn with `file` (its face art), optional icon and caption; `click` may be empty.
   static engine::Button& Press(engine::GameObject& parent, const std::string& name, const std::string& file,
                                glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, std::function<void()> click);
+  // A rose ring that fills radially, with a caption in its middle, 200 px across.
+  static UIRadialProgressBarView& Ring(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset);
 };

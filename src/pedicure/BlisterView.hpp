@@ -14,4 +14,18 @@ class BlisterView : public engine::Component {
   engine::Handle<engine::GameObject> particleEffect;
   // The pink mark left on the skin.
   engine::Handle<engine::SpriteRenderer> pinkSpot;
+
+  // Pops the blister: particles, no collider any more (it cannot count twice), the blister
+  // fading out in 0.5 s and its pink mark in 5 s.
+  void RemoveBlister();
+  // Lets the mark go too: the blister's object goes once the mark has faded (2 s).
+  void RemovePinkSpot();
+  bool Removed() const { return blisterRemoved; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void ExitIndicator();
+  bool blisterRemoved = false;
 };

@@ -9,4 +9,7 @@ class FullToeView;
 class PedicureView : public engine::Component {
  public:
   engine::Handle<FullToeView> fullToeView;
+
+ protected:
+  void OnEnable() override;
 };
