@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     AutoPlayer::Options options;
     options.levels = o.autoplay;
     options.seed = o.seed;
-    options.manicureOnly = true;
+    options.halfOnly = true;
     player = std::make_unique<AutoPlayer>(eng, options);
   }
   std::unique_ptr<StepShots> shots;

@@ -74,6 +74,7 @@ void AutoPlayer::BeforeFrame() {
   if (finished_ || Failed()) return;
   if (frame_ == 0) {
     startLevel_ = StoredInt(CONSTANT::GAME_LEVEL);
+    startHalvesDone_ = StoredInt(CONSTANT::MANICURE_COMPLETE) + StoredInt(CONSTANT::PEDICURE_COMPLETE);
     levelStartFrame_ = 0;
   }
   CheckProgress();
@@ -117,10 +118,12 @@ void AutoPlayer::CheckProgress() {
                " in " + std::to_string(frame_) + " frames";
     return;
   }
-  if (options_.manicureOnly && StoredInt(CONSTANT::MANICURE_COMPLETE) == 1) {
+  const int halvesDone = StoredInt(CONSTANT::MANICURE_COMPLETE) + StoredInt(CONSTANT::PEDICURE_COMPLETE);
+  if (options_.halfOnly && halvesDone > startHalvesDone_) {
     finished_ = true;
-    summary_ = "Automatic player: finished the manicure of level " + std::to_string(level) + " in " +
-               std::to_string(frame_) + " frames (the pedicure has no tools yet)";
+    summary_ = "Automatic player: finished the " +
+               std::string(StoredInt(CONSTANT::PEDICURE_COMPLETE) == 1 ? "pedicure" : "manicure") + " of level " +
+               std::to_string(level) + " in " + std::to_string(frame_) + " frames";
     return;
   }
   if (frame_ - levelStartFrame_ > options_.frameBoundPerLevel) {

@@ -40,8 +40,9 @@ class AutoPlayer {
     // Frames one level may take before the player gives up (a stuck tool, a button that does
     // nothing): the run then fails with a message instead of hanging.
     long long frameBoundPerLevel = 60LL * 60 * 6;
-    // Stop once the manicure of the first level is done (used while the foot has no tools).
-    bool manicureOnly = false;
+    // Stop once the half of the level being played is done (a manicure or a pedicure), for
+    // runs that look at one half only.
+    bool halfOnly = false;
   };
 
   AutoPlayer(engine::Engine& engine, Options options);
@@ -138,6 +139,7 @@ class AutoPlayer {
   long long midwayFrame_ = -1;
   long long levelStartFrame_ = 0;
   int startLevel_ = 0;
+  int startHalvesDone_ = 0;
   int levelsDone_ = 0;
   bool finished_ = false;
   std::string failure_;

@@ -7,6 +7,9 @@ const std::vector<AutoPlayEntry>& AutoPlays() {
       {"PopUpCanvas", PopUpPlayWants, PopUpPlay},
       {"PlayButton", MenuPlayWants, MenuPlay},
       {"HandSanitizer", nullptr, HandSanitizerPlay},
+      {"Basin", nullptr, BasinPlay},
+      {"BlisterRemover", nullptr, BlisterRemoverPlay},
+      {"CallusRemover", nullptr, CallusRemoverPlay},
       {"Indicator", IndicatorPlayWants, IndicatorPlay},
   };
   return plays;

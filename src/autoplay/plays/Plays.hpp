@@ -20,3 +20,6 @@ AutoTask IndicatorPlay(AutoPlayer& player, engine::GameObject& seen);
 
 // Tools.
 AutoTask HandSanitizerPlay(AutoPlayer& player, engine::GameObject& tool);
+AutoTask BasinPlay(AutoPlayer& player, engine::GameObject& basin);
+AutoTask BlisterRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
+AutoTask CallusRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
