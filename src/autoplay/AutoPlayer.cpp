@@ -106,7 +106,10 @@ void AutoPlayer::BeforeFrame() {
 void AutoPlayer::CheckProgress() {
   const int level = StoredInt(CONSTANT::GAME_LEVEL);
   const int done = level - startLevel_;
-  if (done > levelsDone_) {
+  // A level is finished when the game has moved on to the next one and the player has left its
+  // result (the result shows the level already advanced).
+  const bool resultShown = Find("FinalResult") != nullptr || engine_.SceneLoadPending();
+  if (done > levelsDone_ && !resultShown) {
     levelsDone_ = done;
     engine::Log::Write("Automatic player: level " + std::to_string(level - 1) + " finished after " +
                        std::to_string(frame_ - levelStartFrame_) + " frames");

@@ -6,6 +6,7 @@ const std::vector<AutoPlayEntry>& AutoPlays() {
   static const std::vector<AutoPlayEntry> plays = {
       {"PopUpCanvas", PopUpPlayWants, PopUpPlay},
       {"PlayButton", MenuPlayWants, MenuPlay},
+      {"NextClientButton", ResultPlayWants, ResultPlay},
       {"HandSanitizer", nullptr, HandSanitizerPlay},
       {"Basin", nullptr, BasinPlay},
       {"BlisterRemover", nullptr, BlisterRemoverPlay},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Controller.hpp"
+#include "core/FinalResultView.hpp"
 #include "core/GlobalData.hpp"
 #include "core/LevelController.hpp"
 #include "platform/Engine.hpp"
@@ -20,13 +21,23 @@ StepShots::Position StepShots::Now() const {
     p.half = 2;
     p.step = store.GetInt(CONSTANT::PEDICURE_STEP);
     if (const Step* s = lc ? lc->GetPedicureStep() : nullptr) p.name = s->name;
+  } else if (FinalResultView::instance && FinalResultView::instance->gameObject().ActiveInHierarchy()) {
+    // The result has already moved the stored level on: it belongs to the level before.
+    p.half = 3;
+    p.level -= 1;
+    p.name = "FinalResult";
   }
   return p;
 }
 
 std::string StepShots::FileName(const Position& p, const char* moment) {
   char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "level%02d-%s-%d-", p.level, p.half == 1 ? "manicure" : "pedicure", p.step);
+  static const char* const halves[] = {"", "manicure", "pedicure", "result"};
+  if (p.half == 3) {
+    std::snprintf(prefix, sizeof prefix, "level%02d-result-", p.level);
+    return std::string(prefix) + moment + ".png";
+  }
+  std::snprintf(prefix, sizeof prefix, "level%02d-%s-%d-", p.level, halves[p.half], p.step);
   return std::string(prefix) + (p.name.empty() ? "step" : p.name) + "-" + moment + ".png";
 }
 

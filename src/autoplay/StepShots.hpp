@@ -25,7 +25,7 @@ class StepShots {
  private:
   struct Position {
     int level = 0;
-    // 0: no step is played; 1 manicure; 2 pedicure.
+    // 0: no step is played; 1 manicure; 2 pedicure; 3 the final result.
     int half = 0;
     int step = 0;
     std::string name;

@@ -13,6 +13,8 @@
 #include "pedicure/PedicureView.hpp"
 #include "layout/HandLayout.hpp"
 #include "layout/PageLayout.hpp"
+#include "layout/ResultLayout.hpp"
+#include "core/FinalResultView.hpp"
 #include "layout/PopUpLayout.hpp"
 #include "layout/SoundLayout.hpp"
 #include "layout/StepLayout.hpp"
@@ -109,6 +111,7 @@ void GameScene::Build(engine::Scene& s) {
   Controllers c = BuildControllers(s, camera);
   c.manicure->manicureView = &HandLayout::Build(s, camera);
   c.pedicure->pedicureView = &FootLayout::Build(s);
+  c.game->finalResultView = &ResultLayout::Build(s);
   PageLayout::Build(s);
   PopUpLayout::Build(s);
 }

@@ -1,5 +1,6 @@
 #include "layout/PageLayout.hpp"
 
+#include "core/UIFinalResultView.hpp"
 #include "layout/MenuLayout.hpp"
 #include "layout/UIBlankPage.hpp"
 #include "layout/UIKit.hpp"
@@ -7,6 +8,7 @@
 #include "pedicure/UIPedicureView.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Slider.hpp"
+#include "ui/Navigation.hpp"
 #include "ui/UI.hpp"
 #include "util/UIProgressBarView.hpp"
 #include "util/UIRadialProgressBarView.hpp"
@@ -71,6 +73,21 @@ engine::Template PageLayout::PedicureScreen() {
   return {kPedicure, [](engine::GameObject& root) { BuildGameplayScreen<UIPedicureView>(root, "Pedicure"); }};
 }
 
+engine::Template PageLayout::FinalResultPage() {
+  return {kFinalResult, [](engine::GameObject& root) {
+            PageRoot(root);
+            root.AddComponent<UIFinalResultView>();
+            UIKit::Text(root, "Title", "Beautiful!", 96.0f, UIKit::kRose, kTop, {0.0f, -130.0f}, {900.0f, 130.0f});
+            engine::Button& next = UIKit::Press(root, "NextClientButton", "ui_button.svg", {0.5f, 0.0f}, {0.0f, 190.0f},
+                                                {420.0f, 150.0f}, [] {
+                                                  if (Navigation::Instance) Navigation::Instance->LoadScene(0, true);
+                                                });
+            next.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+            UIKit::Text(next.gameObject(), "Label", "NEXT CLIENT", 46.0f, UIKit::kPlum, kCentre, {0.0f, 5.0f},
+                        {400.0f, 100.0f});
+          }};
+}
+
 engine::Template PageLayout::BlankPage(const char* name) {
   return {name, [](engine::GameObject& root) {
             PageRoot(root);
@@ -94,6 +111,6 @@ void PageLayout::Build(engine::Scene& s) {
   ui.menuTemplate = MenuLayout::Page(kMenu);
   ui.manicureGamePlayTemplate = ManicureScreen();
   ui.pedicureGamePlayTemplate = PedicureScreen();
-  ui.finalResultUITemplate = BlankPage(kFinalResult);
+  ui.finalResultUITemplate = FinalResultPage();
   ui.purchaseTemplate = BlankPage(kPurchase);
 }

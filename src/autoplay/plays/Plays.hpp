@@ -13,6 +13,8 @@ bool MenuPlayWants(AutoPlayer& player, engine::GameObject& seen);
 AutoTask MenuPlay(AutoPlayer& player, engine::GameObject& seen);
 bool PopUpPlayWants(AutoPlayer& player, engine::GameObject& seen);
 AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen);
+bool ResultPlayWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen);
 
 // Fingers and toes whose indicator asks for work: a tap zooms onto them.
 bool IndicatorPlayWants(AutoPlayer& player, engine::GameObject& seen);

@@ -51,3 +51,15 @@ AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen) {
   if (answer) co_await player.TapButton(answer);
   co_await player.Wait(30);
 }
+
+bool ResultPlayWants(AutoPlayer& player, engine::GameObject& seen) { return MenuPlayWants(player, seen); }
+
+AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen) {
+  // The hand and foot slide in for 1.3 s; a person admires them a little longer.
+  co_await player.Wait(120);
+  player.Midway();
+  co_await player.Wait(30);
+  engine::Button* next = seen.GetComponent<engine::Button>();
+  co_await player.TapButton(next);
+  co_await player.Wait(30);
+}
