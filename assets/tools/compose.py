@@ -95,6 +95,116 @@ def grid(names, cols, cell, path, bg="#F4F0F4", scale=None):
     sheet(path, cols * cell, rows * cell, content, bg)
 
 
+def row(names, cell_w, cell_h, y0=0, scale=None, bg=True, tone="light"):
+    """One row of sprites, each fitted into a cell (or at a fixed scale), centred."""
+    out = ""
+    for i, n in enumerate(names):
+        _, w, h = load(n)
+        s = scale or min((cell_w - 16) / w, (cell_h - 16) / h)
+        cx, cy = i * cell_w + cell_w / 2, y0 + cell_h / 2
+        if bg:
+            out += f'<rect x="{fmt(cx-cell_w/2+4)}" y="{fmt(y0+4)}" width="{cell_w-8}" height="{cell_h-8}" rx="10" fill="#FFFFFF" fill-opacity="0.6"/>\n'
+        out += place(n, cx, cy, s=s, tone=tone)
+    return out
+
+
+def finger_closeup(cx, cy, s, layers, tone="light"):
+    """The close-up finger with nail-box layers at its nail pivot, at scale s (SVG units per world unit / 100)."""
+    out = place("finger", cx, cy, s=s, tone=tone)
+    nx, ny = cx, cy + (58 - 200) * s
+    for n in layers:
+        out += place(n, nx, ny, s=s, tone=tone)
+    return out, nx, ny
+
+
+def manicure_sheet(path):
+    c = row(["tool_clipper_open", "tool_clipper_closed", "tool_scissors_open", "tool_scissors_closed",
+             "tool_sanitizer", "tool_sanitizer_pressed", "tool_spray", "tool_spray_pressed"], 160, 300)
+    c += row(["nail_clipping", "nail_clipping_small", "particle_dust", "particle_mist", "particle_droplet",
+              "sparkle", "target_ring", "uv_lamp_display"], 160, 120, 300)
+    # close-ups: cuticle stages and hangnail parts on the finger, in the three tones
+    y = 430
+    for i, (layers, tone) in enumerate(((["nail_long", "cuticle_full"], "light"), (["nail_clipped", "cuticle_thin"], "brown"),
+                                        (["nail_clipped"], "dark"))):
+        f, nx, ny = finger_closeup(110 + i * 220, y + 330, 1.6, layers, tone)
+        for side in (-1, 1):
+            parts = ["hangnail"] if i == 0 else (["hangnail_stack"] if i == 1 else ["hangnail_fall"])
+            for p in parts:
+                f += place(p, nx + side * 25 * 1.6, ny + 30 * 1.6, ang=-side * 20, s=1.6, tone=tone)
+        c += f
+    # lamp with display and lights
+    lamp = place("tool_uv_lamp", 900, y + 150, s=0.9)
+    lamp += place("uv_lamp_glow", 900, y + 150 + 65 * 0.9, s=0.9)
+    lamp += place("uv_lamp_display", 900, y + 150 - 72 * 0.9, s=0.9)
+    for k, x in enumerate((330, 352, 374)):
+        if k != 1:
+            lamp += place("uv_lamp_light", 900 + (x - 220) * 0.9, y + 150 + (86 - 150) * 0.9, s=0.9)
+    c += lamp
+    sheet(path, 1280, 1200, c, "#F4F0F4")
+
+
+def panels_sheet(path):
+    c = ""
+    y = 0
+    for names, h in ((["ui_swatch_fill", "ui_swatch_frame", "ui_swatch_selected", "ui_bottle_fill", "ui_bottle_frame",
+                       "ui_hint_arrow", "hint_swipe", "ui_countdown_back"], 200),
+                     (["icon_brush_size_1", "icon_brush_size_2", "icon_brush_size_3", "icon_palette", "icon_pattern",
+                       "icon_nail_shape", "icon_nozzle_slim", "icon_nozzle_round"], 140),
+                     (["thumb_shape_round", "thumb_shape_square", "thumb_shape_oval", "thumb_shape_almond", "thumb_shape_stiletto",
+                       "thumb_none", "ui_tile_selected", "ui_button_round_mint"], 190),
+                     (["thumb_pattern_dots", "thumb_pattern_stripes", "thumb_pattern_hearts", "thumb_pattern_stars",
+                       "thumb_pattern_flowers", "ui_button_round_lilac", "ui_button_round_cream", "ui_button_round"], 190)):
+        c += row(names, 160, h, y)
+        y += h
+    # a finger panel as it could be laid out: tray, swatches, sizes, pattern tile, arrows
+    py = y + 20
+    c += place("ui_tray", 640, py + 150, s=1.2)
+    for i, col in enumerate(("#EE8FA8", "#A98BE0", "#73C7A8", "#F0A07E")):
+        x = 120 + i * 120
+        c += place("ui_swatch_fill", x, py + 100, extra=f' fill="{col}"').replace('fill="#FFFFFF"', f'fill="{col}"', 1)
+        c += place("ui_swatch_frame", x, py + 100)
+    c += place("ui_swatch_selected", 120, py + 100)
+    for i in range(3):
+        c += place("ui_button_round", 640 + i * 130, py + 100, s=0.75) + place(f"icon_brush_size_{i+1}", 640 + i * 130, py + 100 - 2 * 0.75, s=0.75)
+    c += place("ui_bottle_fill", 1080, py + 160).replace('fill="#FFFFFF"', 'fill="#A98BE0"', 1) + place("ui_bottle_frame", 1080, py + 160)
+    for i, ic in enumerate(("icon_back", "icon_pattern", "icon_zoom_out")):
+        c += place("ui_button_round", 180 + i * 170, py + 230, s=0.8) + place(ic, 180 + i * 170, py + 228, s=0.8)
+    c += place("ui_button_round_mint", 700, py + 230, s=0.8) + place("icon_check", 700, py + 228, s=0.8)
+    c += place("ui_button_round", 870, py + 230, s=0.8) + place("icon_next", 870, py + 228, s=0.8)
+    c += place("ui_hint_arrow", 520, py + 120, s=0.7)
+    sheet(path, 1280, py + 340, c, "#E9E0F2")
+
+
+def tools_scene(path):
+    """Tools at play scale over the hand: held clipper at the middle nail, spray with mist, washed spot sparkle."""
+    W, H, c = world_scene()
+    cx, cy = W / 2 + HAND_POS[0] * 100, H / 2 - HAND_POS[1] * 100
+    f = body.FINGERS[2]
+    (ax, ay), ns = body.nail_anchor(f)
+    nx, ny = cx + (ax - body.HAND_W / 2), cy + (ay - body.HAND_H / 2)
+    # clipper held: turned -90 (tip to the right), its tip on the nail's free edge
+    tipx, tipy = nx - 2, ny - 40
+    px, py = tipx - 136, tipy          # tip offset (0, +1.36) turned by -90 -> (-1.36, 0) from the tip to the pivot
+    c += place("tool_shadow", px + 10, py + 60, s=1.6)
+    c += place("tool_clipper_closed", px, py, ang=-90)
+    for i, (dx, dy, a) in enumerate(((20, 30, 10), (-30, 70, -30), (50, 110, 60))):
+        c += place("nail_clipping" if i == 0 else "nail_clipping_small", nx + dx, ny - 40 + dy, ang=a)
+    # spray over the back of the hand, mist from its nozzle
+    sx, sy = cx + 150, cy + 60
+    c += place("tool_shadow", sx + 10, sy + 120, s=1.0)
+    c += place("tool_spray_pressed", sx, sy)
+    nzx, nzy = sx - 45, sy - 106
+    for i, (dx, dy, s) in enumerate(((-20, 10, 0.8), (-45, 22, 1.1), (-70, 40, 1.4), (-35, 45, 0.9))):
+        c += place("particle_mist", nzx + dx, nzy + dy, s=s)
+    for dx, dy in ((-30, 0), (-55, 15), (-60, 50)):
+        c += place("particle_droplet", nzx + dx, nzy + dy, ang=60)
+    c += place("dirt_spot", cx - 60, cy + 120) + place("target_ring", cx - 60, cy + 120, s=0.8)
+    c += place("sparkle", cx + 40, cy + 220)
+    for dx, dy in ((0, 0), (10, 8), (-8, 12), (14, -6)):
+        c += place("particle_dust", cx - 120 + dx, cy + 260 + dy)
+    sheet(path, W, H, c)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     W, H, c = world_scene()
@@ -106,5 +216,8 @@ if __name__ == "__main__":
         content += hand_with_nails(230 + i * 460, 420, "nail_long", t)
     sheet(f"{OUT}/tones.svg", 1380, 840, content, "#FFF5E4")
     names = sorted(n[:-4] for n in os.listdir(SPRITES) if n.endswith(".svg"))
-    grid(names, 8, 160, f"{OUT}/all.svg")
+    grid(names, 10, 128, f"{OUT}/all.svg")
+    manicure_sheet(f"{OUT}/manicure.svg")
+    panels_sheet(f"{OUT}/panels.svg")
+    tools_scene(f"{OUT}/scene_tools.svg")
     print("\n".join(sorted(os.listdir(OUT))))
