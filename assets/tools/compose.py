@@ -13,6 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import body  # noqa: E402
+import sprites_foot  # noqa: E402
 from common import SPRITES, SKIN, SKIN_LINE, SKIN_HI, fmt  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/sprite_check"
@@ -205,6 +206,130 @@ def tools_scene(path):
     sheet(path, W, H, c)
 
 
+FOOT_POS = (0.0, -1.5)   # suggested world position of the foot (front) sprite centre
+SOLE_POS = (0.0, -0.7)   # suggested world position of the sole sprite centre
+
+
+def foot_with_nails(cx, cy, nail="nail_long", tone="light", scale=1.0):
+    out = place("foot", cx, cy, s=scale, tone=tone)
+    for t in sprites_foot.TOES:
+        (ax, ay), ns = sprites_foot.toe_anchor(t)
+        for n in ([nail] if isinstance(nail, str) else nail):
+            out += place(n, cx + (ax - sprites_foot.FOOT_W / 2) * scale, cy + (ay - sprites_foot.FOOT_H / 2) * scale,
+                         t[2], ns * scale, tone=tone)
+    return out
+
+
+def tinted(name, colour, *a, **k):
+    return place(name, *a, **k).replace('fill="#FFFFFF"', f'fill="{colour}"', 1)
+
+
+def painted(base, colour):
+    """Nail layers for a painted nail: the shape tinted, then the gloss."""
+    return [("tint", base, colour), "nail_gloss"]
+
+
+def place_layers(layers, x, y, ang, s, tone):
+    out = ""
+    for n in layers:
+        if isinstance(n, tuple):
+            out += tinted(n[1], n[2], x, y, ang, s, tone=tone)
+        else:
+            out += place(n, x, y, ang, s, tone=tone)
+    return out
+
+
+def feet_sheet(path):
+    c = ""
+    for i, t in enumerate(TONES):
+        c += foot_with_nails(230 + i * 460, 370, "nail_long", t)
+        c += foot_with_nails(230 + i * 460, 1090, "nail_clipped", t)
+    sheet(path, 1380, 1460, c, "#E9E0F2")
+
+
+def pedicure_scene(path):
+    """Four world frames (5.625 x 10 units each): sole with blisters and calluses, popped and worn,
+    the spa waiting at Y -7, the spa over the sole at Y 0."""
+    W, H = 562.5, 1000
+    c = ""
+    for k in range(4):
+        ox = k * (W + 20)
+        c += f'<rect x="{ox}" y="0" width="{W}" height="{H}" fill="{"#EAE0F7"}"/>'
+        sx, sy = ox + W / 2 + SOLE_POS[0] * 100, H / 2 - SOLE_POS[1] * 100
+        tone = ("light", "brown", "dark", "light")[k]
+        c += place("foot_sole", sx, sy, tone=tone)
+        blisters = ((+0.80, +1.10), (-0.45, +0.10), (+0.55, -0.60))
+        calluses = ((+0.80, +1.50, "callus"), (+0.16, -2.70, "callus"))
+        for j, (bx, by) in enumerate(blisters):
+            if k == 1 and j < 2:
+                c += place("blister_mark", sx + bx * 100, sy - by * 100)
+                if j == 0:
+                    c += place("particle_pop", sx + bx * 100, sy - by * 100)
+            else:
+                c += place("blister", sx + bx * 100, sy - by * 100)
+        for j, (x, y, n) in enumerate(calluses):
+            if k == 1:
+                n = ("callus_worn", "callus_faint")[j]
+            c += place(n, sx + x * 100, sy - y * 100)
+        if k == 0:
+            c += place("tool_shadow", sx + 110, sy + 40, s=0.4)
+            c += place("tool_needle", sx + 100, sy - 20, ang=77, s=0.8)
+        if k == 1:
+            tx, ty = sx + 16, sy + 270 - 130
+            c += place("tool_shadow", tx + 10, ty + 150, s=0.9) + place("tool_callus_remover", tx, ty)
+            for dx, dy in ((-20, -40), (20, -30), (0, -60), (30, -50)):
+                c += place("particle_dust", tx + dx, ty - 150 + dy + 120)
+        if k == 2:
+            c += place("foot_spa", ox + W / 2, H / 2 + 700)
+            c += place("indicator", ox + W / 2, H / 2 + 280)
+        if k == 3:
+            c += place("foot_spa", ox + W / 2, H / 2)
+            for dx, dy in ((-120, -300), (60, -340), (140, -260)):
+                c += place("particle_bubble", ox + W / 2 + dx, H / 2 + dy)
+            c += place("basin_ripple", ox + W / 2 - 60, H / 2 - 320)
+    sheet(path, 4 * W + 60, H, c, "#FFFFFF")
+
+
+RESULT_HAND = (-1.3, -0.3, 0.64)  # world x, y and scale of the result hand
+RESULT_FOOT = (1.4, -0.8, 0.64)  # world x, y and scale of the result foot
+RESULT_CUSHION = (0.0, -2.85)
+
+
+def result_scene(path):
+    W, H = 562.5, 1000
+    c = place("result_background", W / 2, H / 2)
+    colours = ("#EE6F91", "#A98BE0", "#5FC3A0", "#F0A07E", "#79A9DE")
+    hx, hy, hs = RESULT_HAND
+    cx, cy = W / 2 + hx * 100, H / 2 - hy * 100
+    c += place("hand", cx, cy, s=hs)
+    for i, f in enumerate(body.FINGERS):
+        (ax, ay), ns = body.nail_anchor(f)
+        x, y = cx + (ax - body.HAND_W / 2) * hs, cy + (ay - body.HAND_H / 2) * hs
+        c += place_layers(painted("nail_shape_almond", colours[i % 5]), x, y, f[2], ns * hs, "light")
+    fx, fy, fs = RESULT_FOOT
+    cx, cy = W / 2 + fx * 100, H / 2 - fy * 100
+    c += place("foot", cx, cy, s=fs, tone="brown")
+    for i, t in enumerate(sprites_foot.TOES):
+        (ax, ay), ns = sprites_foot.toe_anchor(t)
+        x, y = cx + (ax - sprites_foot.FOOT_W / 2) * fs, cy + (ay - sprites_foot.FOOT_H / 2) * fs
+        c += place_layers(painted("nail_shape_round", colours[(i + 2) % 5]), x, y, t[2], ns * fs, "brown")
+    c += place("result_cushion", W / 2 + RESULT_CUSHION[0] * 100, H / 2 - RESULT_CUSHION[1] * 100)
+    u = W / 1080   # UI px -> sheet units
+    c += place("ui_ribbon", W / 2, 250 * u, s=u)
+    for i, (ic, bt) in enumerate((("icon_home", "ui_button_round"), ("icon_next", "ui_button_round_mint"))):
+        c += place(bt, W / 2 + (i * 2 - 1) * 200 * u, H - 230 * u, s=u) + place(ic, W / 2 + (i * 2 - 1) * 200 * u, H - 232 * u, s=u)
+    sheet(path, W, H, c)
+
+
+def pedicure_sheet(path):
+    c = row(["blister", "blister_mark", "particle_pop", "callus", "callus_worn", "callus_faint", "particle_bubble", "basin_ripple"], 160, 140)
+    c += row(["tool_needle", "tool_callus_remover", "foot_spa", "ui_ring_back", "ui_ring_fill", "icon_foot", "icon_hand", "ui_ribbon"], 160, 300, 140)
+    # the ring at 60 % as the basin panel shows it (back, fill as a pie-masked copy is code's job; here whole)
+    c += place("ui_ring_back", 130, 600) + place("ui_ring_fill", 130, 600)
+    c += place("ui_ring_back", 420, 600)
+    sheet(path, 1280, 740, c, "#F4F0F4")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     W, H, c = world_scene()
@@ -220,4 +345,8 @@ if __name__ == "__main__":
     manicure_sheet(f"{OUT}/manicure.svg")
     panels_sheet(f"{OUT}/panels.svg")
     tools_scene(f"{OUT}/scene_tools.svg")
+    feet_sheet(f"{OUT}/feet.svg")
+    pedicure_scene(f"{OUT}/scene_pedicure.svg")
+    result_scene(f"{OUT}/scene_result.svg")
+    pedicure_sheet(f"{OUT}/pedicure.svg")
     print("\n".join(sorted(os.listdir(OUT))))
