@@ -330,6 +330,71 @@ def pedicure_sheet(path):
     sheet(path, 1280, 740, c, "#F4F0F4")
 
 
+def shell_sheet(path):
+    icons = ["icon_leaderboard", "icon_achievements", "icon_share", "icon_album", "icon_like", "icon_rate", "icon_reset",
+             "icon_gift", "icon_video", "icon_plus", "icon_lock", "icon_settings"]
+    c = row(icons[:8], 160, 130) + row(icons[8:] + ["ui_star", "ui_star_empty", "ui_trophy", "ui_trophy_locked"], 160, 130, 130)
+    c += row(["item_pet_0", "item_pet_1", "item_pet_2", "item_pet_3", "item_pet_4", "gift_box", "gift_box_base", "gift_box_lid"], 160, 170, 260)
+    c += row(["item_brush_0", "item_brush_1", "item_brush_2", "item_brush_3", "item_brush_4", "coin_pile", "gift_scooter", "ui_sunburst"], 160, 170, 430)
+    c += row(["ui_coin_display", "ui_score_panel", "ui_offer_card", "ui_item_card", "ui_tab", "ui_tab_selected", "ui_list_row", "ui_album_frame"], 160, 170, 600)
+    c += row(["ui_ribbon", "ui_ribbon_mint", "ui_ribbon_lilac", "ui_achievement_banner", "confetti_0", "confetti_1", "confetti_2", "confetti_3"], 160, 120, 770)
+    # the app icon at launcher sizes
+    y = 900
+    for i, px in enumerate((48, 72, 96, 192)):
+        c += place("app_icon", 60 + sum((48, 72, 96, 192)[:i]) + i * 30 + px / 2, y + 100, s=px / 512)
+    c += place("ui_page_background", 1100, y + 100, s=0.1)
+    sheet(path, 1280, y + 210, c, "#F4F0F4")
+
+
+def ui_page(items, bg="ui_page_background"):
+    """A 1080 x 1920 UI page drawn at half size: items are (name, x, y, scale) in canvas px."""
+    u = 0.5
+    c = place(bg, 540 * u, 960 * u, s=u)
+    for it in items:
+        if it[0] == "DIM":
+            c += f'<rect x="0" y="0" width="{1080*u}" height="{1920*u}" fill="#5A3A4A" fill-opacity="0.55"/>'
+            continue
+        n, x, y, s = it[:4]
+        tint = it[4] if len(it) > 4 else None
+        frag = place(n, x * u, y * u, s=s * u)
+        if tint:
+            frag = frag.replace('fill="#FFFFFF"', f'fill="{tint}"', 1)
+        c += frag
+    return c
+
+
+def pages_sheet(path):
+    u = 0.5
+    W = 1080 * u
+    shop = [("ui_ribbon_lilac", 540, 170, 1), ("ui_coin_display", 860, 330, 1), ("ui_button_round", 130, 330, 0.8), ("icon_back", 130, 328, 0.8),
+            ("ui_tab_selected", 370, 470, 1), ("ui_tab", 710, 470, 1)]
+    for i in range(3):
+        x = 200 + i * 340
+        shop += [("ui_item_card", x, 760, 1), (f"item_pet_{i}", x, 760 - 36, 1)]
+        shop += [("ui_item_card", x, 1160, 1), (f"item_brush_{i}", x, 1160 - 36, 1)]
+    shop += [("ui_item_selected", 200, 760, 1), ("ui_item_lock", 540, 1160, 1), ("ui_item_lock", 880, 1160, 1), ("ui_item_lock", 880, 760, 1)]
+    over = [("ui_ribbon_mint", 540, 200, 1), ("ui_score_panel", 540, 560, 1),
+            ("ui_offer_card", 300, 980, 1), ("coin_pile", 300, 1000, 0.5), ("ui_button_yes", 300, 1110, 0.5),
+            ("ui_offer_card", 780, 980, 1), ("gift_box", 780, 990, 0.45), ("ui_button_no", 780, 1110, 0.5),
+            ("ui_button_round", 340, 1500, 1), ("icon_home", 340, 1498, 1), ("ui_button_round_mint", 540, 1500, 1), ("icon_next", 540, 1498, 1),
+            ("ui_button_round_lilac", 740, 1500, 1), ("icon_share", 740, 1498, 1)]
+    for i, x in enumerate((320, 430, 540, 650, 760)):
+        over.append(("ui_star" if i < 3 else "ui_star_empty", x, 1300, 0.8))
+    gift = [("DIM", 0, 0, 0), ("ui_sunburst", 540, 900, 1.4), ("gift_box_base", 540, 950, 1.6),
+            ("gift_box_lid", 540, 780, 1.6), ("coin_pile", 540, 1040, 0.9), ("ui_ribbon", 540, 480, 1),
+            ("ui_button_yes", 540, 1450, 1)]
+    social = [("ui_ribbon_lilac", 540, 170, 1), ("ui_achievement_banner", 540, 420, 1)]
+    for i in range(4):
+        social += [("ui_list_row", 540, 640 + i * 170, 1), ("ui_trophy" if i < 2 else "ui_trophy_locked", 120, 636 + i * 170, 0.6)]
+    for i in range(3):
+        social += [("ui_album_frame", 200 + i * 340, 1560, 0.6)]
+    c = ""
+    for k, items in enumerate((shop, over, gift, social)):
+        g = ui_page(items)
+        c += f'<g transform="translate({k * (W + 20)},0)">{g}</g>'
+    sheet(path, 4 * W + 60, 1920 * u, c, "#FFFFFF")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     W, H, c = world_scene()
@@ -349,4 +414,6 @@ if __name__ == "__main__":
     pedicure_scene(f"{OUT}/scene_pedicure.svg")
     result_scene(f"{OUT}/scene_result.svg")
     pedicure_sheet(f"{OUT}/pedicure.svg")
+    shell_sheet(f"{OUT}/shell.svg")
+    pages_sheet(f"{OUT}/pages.svg")
     print("\n".join(sorted(os.listdir(OUT))))

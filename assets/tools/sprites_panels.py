@@ -57,10 +57,10 @@ def make_swatches():
              f'<circle cx="{cx+22}" cy="{cy-30}" r="4" fill="#FFFFFF" fill-opacity="0.75"/>')
     write("ui_swatch_frame", 140, 140, frame,
           "Rim, lip and gloss over ui_swatch_fill (same 140 x 140 canvas). Pivot centre; the disc centre is (70, 64).")
-    sel = (f'<circle cx="{cx}" cy="{cy+2}" r="64" fill="none" stroke="{ROSE[1]}" stroke-width="8"/>\n'
-           f'<circle cx="{cx}" cy="{cy+2}" r="64" fill="none" stroke="{ROSE[0]}" stroke-width="3.5"/>\n'
-           f'<circle cx="116" cy="20" r="17" fill="{MINT[0]}" stroke="{MINT[1]}" stroke-width="4"/>\n'
-           '<path d="M 108,20 L 114,26 L 124,14" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+    sel = (f'<circle cx="{cx}" cy="{cy+2}" r="61" fill="none" stroke="{ROSE[1]}" stroke-width="7"/>\n'
+           f'<circle cx="{cx}" cy="{cy+2}" r="61" fill="none" stroke="{ROSE[0]}" stroke-width="3"/>\n'
+           f'<circle cx="116" cy="22" r="16" fill="{MINT[0]}" stroke="{MINT[1]}" stroke-width="4"/>\n'
+           '<path d="M 108,22 L 114,28 L 124,16" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
     write("ui_swatch_selected", 140, 140, sel,
           "Selection ring with a mint tick over the chosen swatch (same 140 x 140 canvas). Pivot centre.")
     # bottle: body tinted with the current colour (NailColorSelectorView), cap and glass over it
@@ -98,7 +98,7 @@ def make_icons():
                     "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{c[0]}" stroke="{c[1]}" stroke-width="3"/>'
                             for x, y, c in ((28, 38, ROSE), (46, 28, GOLD), (24, 58, MINT), (40, 70, LILAC))))
     nail = nail_outline(SHAPE_TOPS["oval"])
-    I["pattern"] = (f'<g transform="translate(23,-4) scale(0.84)"><path d="{nail}" {ipair()}/></g>'
+    I["pattern"] = (f'<g transform="translate(23.4,-8) scale(0.82)"><path d="{nail}" {ipair()}/></g>'
                     + heart(48, 46, 9, ROSE[0])
                     + f'<polygon points="{star_points(40, 72, 8, 3.4)}" fill="{GOLD[0]}" stroke="{GOLD[1]}" stroke-width="2" stroke-linejoin="round"/>'
                     + f'<circle cx="58" cy="66" r="4" fill="{MINT[0]}" stroke="{MINT[1]}" stroke-width="2"/>')

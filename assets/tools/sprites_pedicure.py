@@ -166,17 +166,6 @@ def make_result():
           + flower(300, 80, 28, BLUSH[0], GOLD[0]))
     write("result_cushion", cw, ch, c,
           "Rolled mint towel in front of the result hand and foot, 6 x 1.7 world units, pivot centre; it hides the wrist and ankle.")
-    # title ribbon for the result page (and banners)
-    rw, rh = 880, 230
-    r = (f'<path d="M 110,70 L 4,70 L 50,130 L 4,190 L 150,190 Z" {pair(ROSE, 6)}/>\n'
-         f'<path d="M {rw-110},70 L {rw-4},70 L {rw-50},130 L {rw-4},190 L {rw-150},190 Z" {pair(ROSE, 6)}/>\n'
-         f'<path d="M 110,190 L 150,190 L 150,160 Z M {rw-110},190 L {rw-150},190 L {rw-150},160 Z" fill="{ROSE[1]}"/>\n'
-         f'<path d="M 100,40 Q 440,4 {rw-100},40 L {rw-100},170 Q 440,134 100,170 Z" {pair(BLUSH, 7)}/>\n'
-         f'<path d="M 130,52 Q 440,20 {rw-130},52" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-opacity="0.5"/>\n')
-    for x, y, s in ((150, 104, 14), (rw - 150, 104, 14)):
-        r += f'<polygon points="{star_points(x, y, s, s*0.45)}" fill="#FFFFFF" fill-opacity="0.9"/>\n'
-    write("ui_ribbon", rw, rh, r,
-          "Title ribbon 880 x 230 px, pivot centre: blush band x 100-780; title centred at (440, 100), up to ~90 px high, colour #8C2F52.")
 
 
 def make_all():
