@@ -199,33 +199,40 @@ def flower(cx, cy, r, petal="#FFFFFF", centre="#FFD873"):
     return "\n".join(b)
 
 
-def make_patterns():
-    note = "Nail pattern drawn over a painted nail; same 60 x 120 box and pivot as the nail sprites."
+def pattern_bodies():
+    """SVG bodies of the nail patterns by name, in the 60 x 120 nail box (also drawn into shop thumbnails)."""
     dots = []
     for row, y in enumerate(range(44, 112, 12)):
         xs = (16, 30, 44) if row % 2 == 0 else (23, 37)
         for x in xs:
             dots.append(f'<circle cx="{x}" cy="{y}" r="3.6" fill="#FFFFFF"/>')
-    write("pattern_dots", NAIL_W, NAIL_H, "\n".join(dots), "Polka dots. " + note)
     stripes = []
     for y in (50, 70, 90):
         stripes.append(f'<path d="M 6,{y+10} L 54,{y-6} L 54,{y} L 6,{y+16} Z" fill="#FFFFFF"/>')
         stripes.append(f'<path d="M 6,{y+19} L 54,{y+3} L 54,{y+5} L 6,{y+21} Z" fill="#FFD873"/>')
-    write("pattern_stripes", NAIL_W, NAIL_H, "\n".join(stripes), "Diagonal stripes (white, thin gold). " + note)
     hearts = [heart(30, 62, 9, "#FFFFFF"), heart(19, 88, 5.5, "#FFFFFF"), heart(41, 92, 5.5, "#EE6F91"),
               heart(38, 44, 4.5, "#EE6F91"), heart(22, 46, 3.5, "#FFFFFF")]
-    write("pattern_hearts", NAIL_W, NAIL_H, "\n".join(hearts), "Hearts (white and rose). " + note)
     stars = [f'<polygon points="{star_points(30, 66, 11, 4.6)}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="1.5" stroke-linejoin="round"/>',
              f'<polygon points="{star_points(18, 92, 6, 2.6)}" fill="#FFD873"/>',
              f'<polygon points="{star_points(42, 96, 5, 2.2)}" fill="#FFFFFF"/>',
              f'<polygon points="{star_points(40, 44, 4.5, 2)}" fill="#FFD873"/>',
              '<circle cx="20" cy="48" r="1.8" fill="#FFFFFF"/><circle cx="44" cy="76" r="1.8" fill="#FFFFFF"/>'
              '<circle cx="28" cy="104" r="1.6" fill="#FFD873"/>']
-    write("pattern_stars", NAIL_W, NAIL_H, "\n".join(stars), "Stars (white and gold). " + note)
     flowers = [flower(30, 64, 13), flower(17, 94, 8, "#FFFFFF", "#EE6F91"), flower(42, 96, 7),
                flower(40, 42, 5.5, "#FFFFFF", "#EE6F91"),
                '<circle cx="20" cy="44" r="2" fill="#FFFFFF"/><circle cx="45" cy="74" r="2" fill="#FFFFFF"/>']
-    write("pattern_flowers", NAIL_W, NAIL_H, "\n".join(flowers), "Little flowers. " + note)
+    return {k: "\n".join(v) for k, v in (("dots", dots), ("stripes", stripes), ("hearts", hearts),
+                                         ("stars", stars), ("flowers", flowers))}
+
+
+PATTERN_NOTES = {"dots": "Polka dots.", "stripes": "Diagonal stripes (white, thin gold).",
+                 "hearts": "Hearts (white and rose).", "stars": "Stars (white and gold).", "flowers": "Little flowers."}
+
+
+def make_patterns():
+    note = "Nail pattern drawn over a painted nail; same 60 x 120 box and pivot as the nail sprites."
+    for k, b in pattern_bodies().items():
+        write(f"pattern_{k}", NAIL_W, NAIL_H, b, PATTERN_NOTES[k] + " " + note)
     stamp = ('<defs><radialGradient id="paint_stamp_g" cx="50%" cy="50%" r="50%">'
              '<stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/>'
              '<stop offset="0.6" stop-color="#FFFFFF" stop-opacity="1"/>'
@@ -250,10 +257,12 @@ def make_details():
             'stroke-linejoin="round" fill-opacity="0.95"/>\n'
             '<path d="M 15,110 Q 30,105 45,110" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" stroke-opacity="0.7"/>')
     write("cuticle_thin", NAIL_W, NAIL_H, thin, "Thin cuticle remainder (stage 1). " + note)
-    hang = (f'<path d="M 6,38 C 8,26 14,14 22,6 C 22,16 20,28 16,40 C 13,44 7,44 6,38 Z" fill="{SKIN}" '
-            f'stroke="{SKIN_LINE}" stroke-width="2.5" stroke-linejoin="round"/>\n'
-            f'<path d="M 11,36 C 13,28 16,20 19,13" fill="none" stroke="{SKIN_HI}" stroke-width="2.5" stroke-linecap="round"/>')
-    write("hangnail", 28, 48, hang, "Hangnail skin flap, 0.28 x 0.48 world units, pivot = centre; root at the bottom (11, 42). Skin placeholders.")
+    stack, fall = hangnail_parts()
+    write("hangnail", 28, 48, stack + "\n" + fall,
+          "Hangnail skin flap, 0.28 x 0.48 world units, pivot = centre; root at the bottom (11, 42). Skin placeholders.")
+    note = "0.28 x 0.48 world units, pivot centre, same canvas as hangnail.svg; skin placeholders."
+    write("hangnail_stack", 28, 48, stack, "Hangnail root that stays on the finger (stackPart). " + note)
+    write("hangnail_fall", 28, 48, fall, "Loose hangnail flap that drops when cut (fallPart). " + note)
     # dirt / germ spot
     dirt = ('<path d="M 24,6 C 31,3 35,10 40,9 C 47,9 48,17 46,22 C 50,28 46,36 40,37 C 37,44 28,44 24,40 '
             'C 17,44 8,40 9,33 C 3,29 4,20 10,18 C 9,10 17,5 24,6 Z" fill="#B7C97A" stroke="#7E9447" stroke-width="3" '
@@ -273,6 +282,16 @@ def make_details():
     write("indicator", 80, 108, ind, "Bouncing hint: mint arrow pointing down into a ring. 0.8 x 1.08 world units; "
           "pivot = arrow tip (40, 74); the ring marks the target.")
     write("sanitize_indicator", 160, 140, swipe_hand(), "Swipe hint: pointing hand with motion arcs. 1.6 x 1.4 world units, pivot = fingertip (70, 22).")
+
+
+def hangnail_parts():
+    """The torn root that stays and the flap that falls; together they make the whole hangnail."""
+    stack = (f'<path d="M 6,38 C 6,34 8,31 10,31 L 12,34 L 14,30 L 17,33 L 18,30 C 18,36 17,40 16,41 C 13,45 7,45 6,38 Z" '
+             f'fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="2.5" stroke-linejoin="round"/>')
+    fall = (f'<path d="M 10,31 C 13,22 16,13 22,6 C 22,15 20,24 18,30 L 17,33 L 14,30 L 12,34 Z" fill="{SKIN}" '
+            f'stroke="{SKIN_LINE}" stroke-width="2.5" stroke-linejoin="round"/>\n'
+            f'<path d="M 14,28 C 16,22 17,17 19.5,12" fill="none" stroke="{SKIN_HI}" stroke-width="2.5" stroke-linecap="round"/>')
+    return stack, fall
 
 
 def swipe_hand():

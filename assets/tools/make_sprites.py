@@ -11,7 +11,7 @@ body.make_finger()
 body.make_nails()
 body.make_patterns()
 body.make_details()
-for mod in ("tools", "ui", "foot"):
+for mod in ("tools", "manicure", "ui", "panels", "foot", "pedicure", "shell", "items"):
     try:
         m = __import__("sprites_" + mod)
     except ImportError:

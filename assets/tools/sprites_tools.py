@@ -21,29 +21,6 @@ def make_all():
           '<ellipse cx="80" cy="25" rx="80" ry="25" fill="url(#tool_shadow_g)"/>',
           "Soft ellipse shadow under tools, 1.6 x 0.5 world units, pivot centre; scale it to the tool's footprint.")
 
-    # pump sanitizer bottle
-    b = (f'<path d="M 70,8 L 40,8 Q 32,8 32,16 L 32,22 L 62,22 L 62,44 L 78,44 L 78,22 L 84,22 Q 90,22 90,16 L 90,14 Q 90,8 84,8 Z" {pair(STEEL)}/>\n'
-         f'<rect x="56" y="44" width="28" height="26" rx="4" {pair(STEEL_DARK)}/>\n'
-         f'<rect x="46" y="66" width="48" height="24" rx="8" {pair(LILAC)}/>\n'
-         f'<path d="M 30,104 Q 30,88 46,88 L 94,88 Q 110,88 110,104 L 114,218 Q 114,234 98,234 L 42,234 Q 26,234 26,218 Z" {pair(MINT_LIGHT)}/>\n'
-         f'<path d="M 32,150 L 108,150 L 110,218 Q 110,228 98,228 L 42,228 Q 30,228 30,218 Z" fill="{MINT[0]}"/>\n'
-         f'<rect x="42" y="118" width="56" height="70" rx="12" {pair(CREAM, 3)}/>\n'
-         + heart(70, 150, 13, ROSE[0]) +
-         '\n<rect x="36" y="100" width="9" height="110" rx="4.5" fill="#FFFFFF" fill-opacity="0.6"/>')
-    tool("tool_sanitizer", 140, 240, b, (34, 15), "Hand sanitizer pump bottle; the nozzle points up-left.")
-
-    # trigger spray bottle
-    b = (f'<path d="M 38,20 L 92,20 Q 100,20 100,28 L 100,52 Q 100,60 92,60 L 56,60 Z" {pair(BLUSH)}/>\n'
-         f'<rect x="30" y="16" width="16" height="16" rx="4" {pair(STEEL_DARK)}/>\n'
-         f'<path d="M 62,60 Q 50,78 54,98 L 64,98 Q 62,80 74,62 Z" {pair(BLUSH)}/>\n'
-         f'<rect x="70" y="58" width="30" height="40" rx="6" {pair(BLUSH)}/>\n'
-         f'<rect x="64" y="96" width="42" height="16" rx="5" {pair(STEEL)}/>\n'
-         f'<path d="M 48,130 Q 48,112 66,112 L 104,112 Q 122,112 122,130 L 126,236 Q 126,252 110,252 L 60,252 Q 44,252 44,236 Z" {pair(SKY)}/>\n'
-         f'<rect x="58" y="150" width="54" height="60" rx="12" {pair(CREAM, 3)}/>\n'
-         f'<polygon points="{star_points(85, 180, 16, 7)}" fill="{MINT[0]}" stroke="{MINT[1]}" stroke-width="2.5" stroke-linejoin="round"/>\n'
-         '<rect x="52" y="124" width="8" height="110" rx="4" fill="#FFFFFF" fill-opacity="0.6"/>')
-    tool("tool_spray", 150, 260, b, (30, 24), "Spray sanitizer with trigger; the nozzle points up-left.")
-
     # cream tube (cap at the top)
     b = (f'<rect x="34" y="6" width="32" height="46" rx="8" {pair(LILAC)}/>\n'
          f'<path d="M 28,50 L 72,50 L 76,62 L 24,62 Z" {pair(LILAC)}/>\n'
@@ -73,17 +50,6 @@ def make_all():
     tool("tool_cuticle_bit_slim", 80, 340, slim, (40, 8), "Slim cone bit overlay for the e-file pen (same canvas).")
     tool("tool_cuticle_bit_round", 80, 340, roundb, (40, 16), "Round ball bit overlay for the e-file pen (same canvas).")
 
-    # nail clipper, side view, jaws up
-    b = (f'<path d="M 40,30 Q 40,14 56,12 L 64,12 Q 80,14 80,30 L 80,262 Q 80,284 60,284 Q 40,284 40,262 Z" {pair(STEEL)}/>\n'
-         f'<path d="M 44,22 L 76,22" stroke="{STEEL[1]}" stroke-width="3"/>\n'
-         f'<path d="M 46,16 Q 60,4 74,16 L 70,30 L 50,30 Z" {pair(STEEL_DARK, 3)}/>\n'
-         f'<circle cx="60" cy="232" r="9" fill="{STEEL[0]}" stroke="{STEEL[1]}" stroke-width="3"/>\n'
-         f'<path d="M 60,60 L 60,50 Q 60,44 66,44 L 70,44 L 70,58 Z" {pair(STEEL_DARK, 3)}/>\n'
-         f'<path d="M 54,62 L 66,62 Q 100,150 94,250 Q 92,270 72,272 L 66,272 Q 76,180 54,62 Z" {pair(BLUSH)}/>\n'
-         '<rect x="46" y="70" width="6" height="150" rx="3" fill="#FFFFFF" fill-opacity="0.7"/>\n'
-         f'<path d="M 72,120 Q 84,180 80,240" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-opacity="0.6" stroke-linecap="round"/>')
-    tool("tool_clipper", 120, 300, b, (60, 8), "Nail clipper, jaws up, pink lever.")
-
     # nail file
     b = (f'<path d="M 16,28 Q 16,6 36,6 L 44,6 Q 64,6 64,28 L 64,330 Q 64,344 50,344 L 30,344 Q 16,344 16,330 Z" {pair(BLUSH)}/>\n'
          f'<path d="M 40,8 L 44,8 Q 62,8 62,28 L 62,330 Q 62,342 50,342 L 40,342 Z" fill="{LILAC[0]}"/>\n'
@@ -93,18 +59,6 @@ def make_all():
          f'\n<path d="M {fmt(16+SW/2)},28 Q {fmt(16+SW/2)},{fmt(6+SW/2)} 36,{fmt(6+SW/2)} L 44,{fmt(6+SW/2)} Q {fmt(64-SW/2)},{fmt(6+SW/2)} {fmt(64-SW/2)},28" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-opacity="0.5"/>'
          f'\n<path d="M 16,28 Q 16,6 36,6 L 44,6 Q 64,6 64,28 L 64,330 Q 64,344 50,344 L 30,344 Q 16,344 16,330 Z" fill="none" stroke="{BLUSH[1]}" stroke-width="{SW}"/>')
     tool("tool_file", 80, 350, b, (40, 8), "Two-tone emery nail file.")
-
-    # hangnail scissors (short curved blades up, rings down)
-    b = (f'<path d="M 56,150 Q 44,90 60,30 Q 64,14 70,8 Q 68,60 70,150 Z" {pair(STEEL)}/>\n'
-         f'<path d="M 74,150 Q 86,90 70,30 Q 66,16 70,8 Q 74,60 60,150 Z" {pair(STEEL)}/>\n'
-         f'<circle cx="65" cy="148" r="7" {pair(STEEL_DARK, 3)}/>\n'
-         f'<path d="M 60,154 L 40,214 M 70,154 L 90,214" stroke="{STEEL[1]}" stroke-width="12" stroke-linecap="round"/>\n'
-         f'<path d="M 60,154 L 40,214 M 70,154 L 90,214" stroke="{STEEL[0]}" stroke-width="6" stroke-linecap="round"/>\n'
-         f'<ellipse cx="36" cy="246" rx="26" ry="32" fill="none" stroke="{ROSE[1]}" stroke-width="16"/>\n'
-         f'<ellipse cx="36" cy="246" rx="26" ry="32" fill="none" stroke="{ROSE[0]}" stroke-width="9"/>\n'
-         f'<ellipse cx="94" cy="246" rx="26" ry="32" fill="none" stroke="{ROSE[1]}" stroke-width="16"/>\n'
-         f'<ellipse cx="94" cy="246" rx="26" ry="32" fill="none" stroke="{ROSE[0]}" stroke-width="9"/>')
-    tool("tool_scissors", 130, 290, b, (70, 8), "Curved hangnail scissors, blades up, pink rings.")
 
     # polish brush + paint overlay
     brush_body = (f'<rect x="24" y="150" width="32" height="150" rx="12" {pair(("#7A5577", "#5A3A57"))}/>\n'
