@@ -53,7 +53,7 @@ ToeNailView& BuildToe(engine::GameObject& foot, int k) {
   toe.nailPattern = nail.nailPattern;
   toe.indicator = &W::Indicator(o, "Indicator", {0.0f, 0.95f, 0.0f}, 0.7f);
   // The puff of dust when the file has finished the toe.
-  engine::ParticleSystem& dust = ToolKit::Spray(o, "NailDust", {0.0f, 0.3f, 0.0f}, "paint_stamp.svg",
+  engine::ParticleSystem& dust = ToolKit::Spray(o, "NailDust", {0.0f, 0.3f, 0.0f}, "particle_dust.svg",
                                                 engine::ColorFromHex(0xFFF1E6u), 120.0f);
   dust.loop = false;
   dust.rateOverTime = 0.0f;
@@ -78,11 +78,7 @@ BlisterView& BuildBlister(engine::GameObject& sole, size_t i) {
   o.AddComponent<engine::CircleCollider2D>().radius = 0.26f;
   auto& blister = o.AddComponent<BlisterView>();
   // The pink mark it leaves: a soft blob under the blister, fading slowly once it has popped.
-  engine::GameObject& mark = W::Child(o, "PinkSpot");
-  mark.transform().SetLocalScale(glm::vec3(2.2f));
-  auto& spot = W::Draw(mark, "paint_stamp.svg", W::kMark);
-  spot.color = engine::ColorFromHex(0xF29BB0u);
-  spot.color.a = 0.75f;
+  auto& spot = W::Draw(W::Child(o, "PinkSpot"), "blister_mark.svg", W::kMark);
   blister.pinkSpot = &spot;
   engine::GameObject& indicator = W::Indicator(o, "Indicator", {0.0f, 0.55f, 0.0f}, 0.55f);
   auto& anim = indicator.AddComponent<engine::Animator>();
@@ -91,11 +87,14 @@ BlisterView& BuildBlister(engine::GameObject& sole, size_t i) {
                             .Scale({1.0f, 1.0f}, {0.0f, 0.0f}, 0.25f, {.path = "Arrow", .ease = engine::Ease::InBack}));
   anim.AddTransitionFromAny("Exit").WhenTrigger("Exit");
   blister.indicator = &indicator;
-  engine::ParticleSystem& pop = ToolKit::Spray(o, "Pop", {0.0f, 0.0f, 0.0f}, "paint_stamp.svg",
-                                               engine::ColorFromHex(0xFFE3EAu), 360.0f);
+  engine::ParticleSystem& pop = ToolKit::Spray(o, "Pop", {0.0f, 0.0f, 0.0f}, "particle_pop.svg", engine::kWhite, 360.0f);
   pop.loop = false;
   pop.rateOverTime = 0.0f;
-  pop.bursts = {{0.0f, 16}};
+  pop.bursts = {{0.0f, 3}};
+  pop.speed = {0.0f, 0.3f};
+  pop.size = {0.5f, 0.6f};
+  pop.sizeOverLifetime = engine::LifeCurve(1.0f, 2.3f);
+  pop.lifetime = {0.3f, 0.35f};
   blister.particleEffect = &pop.gameObject();
   return blister;
 }
@@ -107,7 +106,8 @@ engine::GameObject& BuildCallus(engine::GameObject& sole, size_t i) {
   auto& box = o.AddComponent<engine::BoxCollider2D>();
   box.size = {0.9f, 0.7f};
   auto& callus = o.AddComponent<CalluseView>();
-  engine::ParticleSystem& dust = ToolKit::Spray(o, "Dust", {0.0f, 0.0f, 0.0f}, "paint_stamp.svg",
+  callus.wearStages = {engine::Sprite{"callus.svg"}, engine::Sprite{"callus_worn.svg"}, engine::Sprite{"callus_faint.svg"}};
+  engine::ParticleSystem& dust = ToolKit::Spray(o, "Dust", {0.0f, 0.0f, 0.0f}, "particle_dust.svg",
                                                 engine::ColorFromHex(0xFFF4E8u), 360.0f);
   dust.loop = false;
   dust.rateOverTime = 0.0f;

@@ -24,7 +24,8 @@ struct FootLayout {
   };
   static const std::array<ToeAnchor, 5>& Anchors();
   // Where the front of the foot and the sole sit inside their sides.
-  static constexpr glm::vec3 kFootCentre{0.0f, -0.6f, 0.0f};
+  // The front sits low, so the cut of the ankle lies on the screen's bottom edge.
+  static constexpr glm::vec3 kFootCentre{0.0f, -1.5f, 0.0f};
   static constexpr glm::vec3 kSoleCentre{0.0f, -0.4f, 0.0f};
 
   // Camera size and world y when zoomed onto toe k (0..4), with the front in view.

@@ -15,7 +15,9 @@ namespace {
 using W = WorldKit;
 
 // Two thirds of the salon's size: both fit side by side on a phone's screen.
-constexpr float kScale = 0.66f;
+constexpr float kScale = 0.64f;
+// In front of the hand, the foot and their nails.
+constexpr int kCushionOrder = 12;
 
 template <class Anchor>
 NailView& ResultNail(engine::GameObject& art, const Anchor& a, int k) {
@@ -34,15 +36,17 @@ NailView& ResultNail(engine::GameObject& art, const Anchor& a, int k) {
 FinalResultView& ResultLayout::Build(engine::Scene& s) {
   engine::GameObject& root = s.CreateObject("FinalResult");
   auto& view = root.AddComponent<FinalResultView>();
-  W::Draw(W::Child(root, "ResultTable"), "ui_salon_background.svg", W::kTable);
+  W::Draw(W::Child(root, "ResultTable"), "result_background.svg", W::kTable);
+  // The rolled towel the hand and foot rest on hides where the art ends at wrist and ankle.
+  W::Draw(W::Child(root, "Cushion", {0.0f, -2.85f, 0.0f}), "result_cushion.svg", kCushionOrder);
 
-  engine::GameObject& hand = W::Child(root, "Hand", {-1.3f, kHandRestY, 0.0f});
+  engine::GameObject& hand = W::Child(root, "Hand", {-1.30f, kHandRestY, 0.0f});
   engine::GameObject& handArt = W::Child(hand, "Art");
   handArt.transform().SetLocalScale({kScale, kScale, 1.0f});
   view.handSprite = &W::Draw(handArt, "hand.svg", W::kSkin);
   for (int k = 0; k < 5; ++k) view.handNailViews[static_cast<size_t>(k)] = &ResultNail(handArt, HandLayout::Anchors()[static_cast<size_t>(k)], k);
 
-  engine::GameObject& foot = W::Child(root, "Toe", {1.45f, kFootRestY, 0.0f});
+  engine::GameObject& foot = W::Child(root, "Toe", {1.40f, kFootRestY, 0.0f});
   engine::GameObject& footArt = W::Child(foot, "Art");
   footArt.transform().SetLocalScale({kScale, kScale, 1.0f});
   view.toeSprite = &W::Draw(footArt, "foot.svg", W::kSkin);

@@ -53,12 +53,14 @@ engine::Button& UIKit::Press(engine::GameObject& parent, const std::string& name
 }
 
 UIRadialProgressBarView& UIKit::Ring(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset) {
-  engine::Image& ring = Picture(parent, "RadialProgress", "ui_white.svg", anchor, offset, {200.0f, 200.0f});
-  ring.color = kRose;
+  engine::Image& back = Picture(parent, "RadialProgress", "ui_ring_back.svg", anchor, offset, {260.0f, 260.0f});
+  engine::Image& ring = Picture(back.gameObject(), "Fill", "ui_ring_fill.svg", {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 260.0f});
   ring.fillMethod = engine::FillMethod::Radial360;
   ring.fillOrigin = 2;
-  auto& view = ring.gameObject().AddComponent<UIRadialProgressBarView>();
+  ring.fillAmount = 0.0f;
+  auto& view = back.gameObject().AddComponent<UIRadialProgressBarView>();
   view.fillImage = &ring;
-  view.timeText = &Text(ring.gameObject(), "Time", "", 56.0f, kWhite, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
+  view.timeText = &Text(back.gameObject(), "Time", "", 64.0f, engine::ColorFromHex(0x6B2440u), {0.5f, 0.5f}, {0.0f, 0.0f},
+                        {160.0f, 90.0f});
   return view;
 }

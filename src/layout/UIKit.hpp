@@ -39,6 +39,6 @@ struct UIKit {
   // A button drawn with `file` (its face art), optional icon and caption; `click` may be empty.
   static engine::Button& Press(engine::GameObject& parent, const std::string& name, const std::string& file,
                                glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, std::function<void()> click);
-  // A rose ring that fills radially, with a caption in its middle, 200 px across.
+  // A mint ring that fills radially over its track, with a caption in its middle, 260 px across.
   static UIRadialProgressBarView& Ring(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset);
 };

@@ -1,5 +1,7 @@
 #include "pedicure/CalluseView.hpp"
 
+#include <algorithm>
+
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -25,4 +27,12 @@ void CalluseView::DestroyMe() {
       .OnComplete([self] {
         if (self) self->SetActive(false);
       });
+}
+
+void CalluseView::ShowWear(float fraction) {
+  engine::SpriteRenderer* sprite = GetComponent<engine::SpriteRenderer>();
+  if (!sprite || wearStages.empty()) return;
+  const int last = static_cast<int>(wearStages.size()) - 1;
+  const int stage = std::clamp(static_cast<int>(fraction * static_cast<float>(wearStages.size())), 0, last);
+  sprite->sprite = wearStages[static_cast<size_t>(stage)];
 }

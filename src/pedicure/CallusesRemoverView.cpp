@@ -27,6 +27,12 @@ BackToeView* Sole() {
   return foot ? foot->backToeView.Get() : nullptr;
 }
 
+// Lost contact time shows: a callus left before its time looks whole again.
+void ShowWearOf(const engine::Handle<engine::GameObject>& callus, float fraction) {
+  if (!callus || !callus->GetComponent<engine::Collider2D>() || !callus->GetComponent<engine::Collider2D>()->Enabled()) return;
+  if (CalluseView* view = callus->GetComponent<CalluseView>()) view->ShowWear(fraction);
+}
+
 Step* PedicureStepNow() {
   PedicureController* pc = Controller::Pedicure();
   return pc ? pc->CurrentPedicureStep() : nullptr;
@@ -62,8 +68,10 @@ void CallusesRemoverView::StartMachine() {
 
   engine::Collider2D* hit = UnderToolTip(engine(), rayPoint.Get());
   if (hit && hit->gameObject().CompareTag("Calluse")) {
+    if (calluse.Get() != &hit->gameObject()) ShowWearOf(calluse, 0.0f);
     calluse = &hit->gameObject();
     time += engine().time().DeltaTime();
+    ShowWearOf(calluse, time / timeToRemoveCuticle);
     if (particleEffect) particleEffect->SetActive(true);
     engine::Haptics::Vibrate();
     // A hair under the limit still counts: physics steps add up in floats.
@@ -77,6 +85,7 @@ void CallusesRemoverView::StartMachine() {
     }
   } else {
     time = 0.0f;
+    ShowWearOf(calluse, 0.0f);
     if (particleEffect) particleEffect->SetActive(false);
   }
   if (totalCalluses <= 0) {
@@ -107,6 +116,7 @@ void CallusesRemoverView::OnUpdate() {
     if (self && self->indicator && self->totalCalluses > 0) self->indicator->SetActive(true);
   });
   time = 0.0f;
+  ShowWearOf(calluse, 0.0f);
   if (particleEffect) particleEffect->SetActive(false);
   const Step* step = PedicureStepNow();
   if (GlobalData::isPlayingPedicure && step && step->isComplete) {

@@ -13,7 +13,7 @@ engine::Template HandSanitizerLayout::Bottle() {
             bottle.timeToWash = 0.6f;
             // The mist leaves the nozzle downwards-left, onto the mark below it.
             engine::ParticleSystem& mist = ToolKit::Spray(tool.tip.gameObject(), "Mist", {0.0f, 0.0f, 0.0f},
-                                                          "paint_stamp.svg", engine::ColorFromHex(0xD8F3FFu), 50.0f);
+                                                          "particle_mist.svg", engine::kWhite, 50.0f);
             mist.transform().SetLocalEulerAngles({0.0f, 0.0f, 160.0f});
             bottle.particleEffet = &mist.gameObject();
             // The bottle shakes a little while it sprays.

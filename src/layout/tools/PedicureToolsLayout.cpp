@@ -14,16 +14,28 @@
 engine::Template PedicureToolsLayout::Basin() {
   return {"Basin", [](engine::GameObject& root) {
             root.tag = "Basin";
-            // The water lies over the sole: the foot is in it.
-            WorldKit::Draw(root, "foot_basin.svg", ToolKit::kToolOrder).color.a = 0.92f;
-            root.AddComponent<engine::BoxCollider2D>().size = {5.0f, 3.6f};
+            // A tall see-through tub drawn over the sole: at the foot, heel and arch soak under
+            // the water line and the toes stay above it; waiting below, its rim shows at the
+            // screen's bottom edge.
+            WorldKit::Draw(root, "foot_spa.svg", ToolKit::kToolOrder);
+            root.AddComponent<engine::BoxCollider2D>().size = {5.4f, 8.6f};
             auto& water = root.AddComponent<engine::AudioSource>();
             water.SetClip("water");
             water.loop = true;
             water.volume = 0.0f;
+            // Bubbles rise from the water the whole time it is on screen.
+            engine::ParticleSystem& bubbles = ToolKit::Spray(root, "Bubbles", {0.0f, -1.0f, 0.0f}, "particle_bubble.svg",
+                                                             engine::kWhite, 30.0f);
+            bubbles.shape = engine::EmitShape::Cone;
+            bubbles.radius = 2.0f;
+            bubbles.rateOverTime = 6.0f;
+            bubbles.lifetime = {1.2f, 2.0f};
+            bubbles.speed = {0.6f, 1.2f};
+            bubbles.size = {0.15f, 0.3f};
+            bubbles.gameObject().SetActive(true);
             auto& basin = root.AddComponent<BasinView>();
             basin.washTime = 80.0f;
-            basin.indicator = &WorldKit::Indicator(root, "Indicator", {0.0f, 2.3f, 0.0f}, 0.9f);
+            basin.indicator = &WorldKit::Indicator(root, "Indicator", {0.0f, 4.6f, 0.0f}, 0.9f);
           }};
 }
 
@@ -47,14 +59,15 @@ engine::Template PedicureToolsLayout::BlisterRemover() {
 
 engine::Template PedicureToolsLayout::CallusRemover() {
   return {"CallusRemover", [](engine::GameObject& root) {
-            // tool_pumice.svg: 1.6 x 1.2, grinding face at (0, +0.42).
-            ToolKit::Tool tool = ToolKit::Build(root, "tool_pumice.svg", {1.6f, 1.2f}, {0.0f, 0.42f}, "RayPoint");
+            // tool_callus_remover.svg: 1.4 x 3.4, the roller's centre at (0, +1.30).
+            ToolKit::Tool tool =
+                ToolKit::Build(root, "tool_callus_remover.svg", {1.4f, 3.4f}, {0.0f, 1.30f}, "RayPoint");
             auto& machine = root.AddComponent<CallusesRemoverView>();
             machine.rayPoint = &tool.tip;
             machine.timeToRemoveCuticle = 0.5f;
-            machine.indicator = &WorldKit::Indicator(root, "Indicator", {0.0f, 1.2f, 0.0f}, 0.6f);
+            machine.indicator = &WorldKit::Indicator(root, "Indicator", {0.0f, 2.2f, 0.0f}, 0.6f);
             engine::ParticleSystem& dust = ToolKit::Spray(tool.tip.gameObject(), "Dust", {0.0f, 0.0f, 0.0f},
-                                                          "paint_stamp.svg", engine::ColorFromHex(0xFFF4E8u), 140.0f);
+                                                          "particle_dust.svg", engine::ColorFromHex(0xFFF4E8u), 140.0f);
             machine.particleEffect = &dust.gameObject();
             auto& hum = root.AddComponent<engine::AudioSource>();
             hum.SetClip("motorHum");
