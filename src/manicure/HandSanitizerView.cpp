@@ -72,7 +72,7 @@ void HandSanitizerView::DoSanitize() {
   engine::Collider2D* hit = UnderToolTip(engine(), sprayPoint.Get());
   if (hit && hit->gameObject().CompareTag("SanitizableDart")) {
     dart = &hit->gameObject();
-    time += engine().time().DeltaTime();
+    time += DragStepSeconds(engine());
     if (anim) anim->SetBool("isSpraying", true);
     if (particleEffet) particleEffet->SetActive(true);
     if (!sanitizeAudioPlaying) {

@@ -70,7 +70,7 @@ void CallusesRemoverView::StartMachine() {
   if (hit && hit->gameObject().CompareTag("Calluse")) {
     if (calluse.Get() != &hit->gameObject()) ShowWearOf(calluse, 0.0f);
     calluse = &hit->gameObject();
-    time += engine().time().DeltaTime();
+    time += DragStepSeconds(engine());
     ShowWearOf(calluse, time / timeToRemoveCuticle);
     if (particleEffect) particleEffect->SetActive(true);
     engine::Haptics::Vibrate();
