@@ -31,6 +31,7 @@ struct Options {
   bool headless = false;
   long long frames = -1;
   int autoplay = 0;
+  bool half = false;
   unsigned long long seed = 5489u;
   std::string screenshot;
   std::string shots;
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", o.headless, "No window and no audio device; 60 simulated frames per second");
   app.add_option("--frames", o.frames, "Exit after this many frames")->check(kAtLeastOne);
   app.add_option("--autoplay", o.autoplay, "Let the automatic player finish this many levels")->check(kAtLeastOne);
+  app.add_flag("--half", o.half, "With --autoplay: stop once the half of the level being played is done");
   app.add_option("--seed", o.seed, "Seed of the random source");
   app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
   app.add_option("--shots", o.shots, "Write a PNG in the middle and at the end of every step into this directory");
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     AutoPlayer::Options options;
     options.levels = o.autoplay;
     options.seed = o.seed;
-    options.halfOnly = true;
+    options.halfOnly = o.half;
     player = std::make_unique<AutoPlayer>(eng, options);
   }
   std::unique_ptr<StepShots> shots;
