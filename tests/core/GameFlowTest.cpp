@@ -4,28 +4,17 @@
 #include <vector>
 
 #include "CoreSceneFixture.hpp"
+#include "platform/SqliteStore.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
 struct GameFlowTest : CoreSceneFixture {
-  std::filesystem::path dir;
-
-  void SetUp() override {
-    CoreSceneFixture::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("nail_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    CoreSceneFixture::TearDown();
-    std::filesystem::remove_all(dir);
-  }
+  TempDir dir{"flow"};
 
   std::vector<nlohmann::ordered_json> ReadEventFile() const {
     std::vector<nlohmann::ordered_json> out;
-    std::ifstream in(dir / "events.jsonl");
+    std::ifstream in(dir.path() / "events.jsonl");
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
     return out;
   }
@@ -46,7 +35,7 @@ std::string Shape(const nlohmann::ordered_json& params) {
 // Play on the menu starts the level, then its first stage; each step then finishes and starts
 // the next, and the level's end comes last.
 TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
-  ASSERT_TRUE(engine::EventLog::Open(dir));
+  ASSERT_TRUE(engine::EventLog::Open(dir.path()));
   Load();
   Seconds(1.0);  // time on the menu counts towards the first step
   PressPlay();
@@ -120,6 +109,22 @@ TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
   EXPECT_EQ(store->GetInt("MANICURE_STEP"), 1);
   EXPECT_EQ(store->GetInt("PEDICURE_STEP"), 1);
   EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 0);
+}
+
+// The frame loop saves: nothing here commits the store by hand, and the game is still running
+// when a second store looks at the file, as a process started after a crash would.
+TEST_F(GameFlowTest, AFinishedStepIsInTheSaveFileOnceItsFrameHasRun) {
+  UseStoreIn(dir.path());
+  Load();
+  PressPlay();
+  ASSERT_TRUE(GlobalData::isPlayingManicure);
+  manicure->handFingers[2].nailShapeIndex = 3;
+  FinishManicureStep();  // Emma's sanitising
+  Frame();
+  engine::SqliteStore afterACrash(dir.path());
+  EXPECT_EQ(afterACrash.GetInt("MANICURE_STEP"), 2);
+  EXPECT_EQ(afterACrash.GetInt("FINGER_3_SHAPE"), 3);
+  EXPECT_EQ(afterACrash.GetInt("GAME_LEVEL"), 1);
 }
 
 TEST_F(GameFlowTest, ResultViewAdvancesTheLevelOnceAndIsHiddenOnTheMenu) {
