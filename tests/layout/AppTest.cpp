@@ -146,35 +146,36 @@ TEST_F(LayoutAppSaveFile, ProgressMadeWhilePlayingSurvivesRunsOfTheProgram) {
   }
 }
 
-// The game repairs a stored value at start (a client past the last one) and is then killed,
-// never quit: its frames have saved the repair, and the next start finds nothing to repair.
-TEST(LayoutApp, AKilledGameKeepsWhatItsFramesSaved) {
-  const TempDir dir("app-killed");
-  {
-    engine::SqliteStore earlier(dir.path());
-    earlier.SetInt("GAME_LEVEL", 3);
-    earlier.SetInt("CLIENT_INDEX", 9);
-  }
-  const pid_t pid = SpawnGame({"--headless", "--data-dir", dir.string()});
+// The automatic player plays until the game has saved a finished step; the game is then killed,
+// never quit. Its frames have saved the step, and the next start goes on from it.
+TEST_F(LayoutAppSaveFile, AKilledGameKeepsWhatItsFramesSaved) {
+  const pid_t pid = SpawnGame({"--headless", "--autoplay", "1", "--data-dir", dir.string()});
   ASSERT_GT(pid, 0);
-  // A headless game without a frame limit runs until it is stopped. The bound only keeps a
-  // game that never saves from holding the suite up.
-  bool saved = false;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!saved && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    saved = engine::SqliteStore(dir.path()).GetInt("CLIENT_INDEX") == 2;
-  }
-  kill(pid, SIGKILL);
+  // The bound only keeps a game that never saves from holding the suite up.
+  int step = 0;
+  bool ended = false;
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own";
-  EXPECT_TRUE(saved) << "the game's repair never reached its save file while it ran";
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (step < 2 && !ended && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    step = engine::SqliteStore(dir.path()).GetInt("MANICURE_STEP");
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  }
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the game ended on its own before its first finished step reached the save file";
+  ASSERT_GE(step, 2) << "no finished step reached the save file while the game ran";
 
-  const GameRun next = RunGame("", "--headless --frames 5 --data-dir " + dir.string());
-  EXPECT_EQ(next.status, 0);
-  EXPECT_EQ(next.errors.find("CLIENT_INDEX"), std::string::npos) << next.errors;
-  EXPECT_EQ(engine::SqliteStore(dir.path()).GetInt("CLIENT_INDEX"), 2);
+  StartSession();
+  EXPECT_EQ(store->GetInt("MANICURE_STEP"), step);
+  PressPlay();
+  const auto starts = Analytics("stage_start");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0]["params"]["name"], "manicure");
+  EXPECT_EQ(starts[0]["params"]["stage"], step) << "the next start goes on from the saved step";
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_P(MenuPlay, StartsTheHalfThatIsNotDoneAndReportsTheLevelStart) {
   // The level's start comes first, then its stage's, in either half.
   const auto events = Analytics();
   ASSERT_GE(events.size(), 2u);
-  EXPECT_EQ(events[0]["event"], "level_start");
-  EXPECT_EQ(events[1]["event"], "stage_start");
+  ASSERT_EQ(events[0]["event"], "level_start");
+  ASSERT_EQ(events[1]["event"], "stage_start");
   EXPECT_EQ(events[1]["params"]["name"], GetParam().pedicure ? "pedicure" : "manicure");
   EXPECT_LT(Controller::Game()->levelFinsihTime, 2.0f) << "the level timer restarts at Play";
 }
