@@ -28,9 +28,8 @@
 
 // The game scene as the game builds it, with the parts the core tests work on at hand: the
 // controller hub and its sub-controllers, the camera, the hand scene with its fingers and germ
-// marks, and the tool pool. Two seams are replaced: every manicure step gets one tool that
-// counts its copies (so a test sees when tools are laid out), and on request a final result
-// view joins the scene, which the layout does not build yet.
+// marks, the tool pool and the final result view. One seam is replaced: every manicure step gets
+// one tool that counts its copies, so a test sees when tools are laid out.
 struct CoreSceneFixture : GameSceneFixture {
   Controller* hub = nullptr;
   GameController* game = nullptr;
@@ -45,7 +44,6 @@ struct CoreSceneFixture : GameSceneFixture {
   std::vector<DartView*> darts;
   ToolPoolerView* pooler = nullptr;
   FinalResultView* result = nullptr;
-  bool withResultView = false;
   // Copies of the test tool made so far.
   int toolsMade = 0;
 
@@ -70,11 +68,6 @@ struct CoreSceneFixture : GameSceneFixture {
     for (ManicureStep* step : {&mc->handSanitize, &mc->cuticleRemoving, &mc->nailCliping, &mc->nailShaping,
                                &mc->hangnailRemoving, &mc->nailPaint, &mc->uvLighting}) {
       step->tools = {tool};
-    }
-    if (withResultView) {
-      auto* gc = s.FindComponent<GameController>(true);
-      ASSERT_NE(gc, nullptr);
-      gc->finalResultView = &s.CreateObject("FinalResult").AddComponent<FinalResultView>();
     }
   }
 

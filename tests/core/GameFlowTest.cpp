@@ -128,7 +128,6 @@ TEST_F(GameFlowTest, AFinishedStepIsInTheSaveFileOnceItsFrameHasRun) {
 }
 
 TEST_F(GameFlowTest, ResultViewAdvancesTheLevelOnceAndIsHiddenOnTheMenu) {
-  withResultView = true;
   store->SetInt("MANICURE_STEP", 6);
   store->SetInt("MANICURE_COMPLETE", 1);
   store->SetInt("PEDICURE_STEP", 5);
