@@ -6,23 +6,12 @@
 namespace {
 
 struct FingerViewTest : CoreSceneFixture {
-  void SetUp() override {
-    CoreSceneFixture::SetUp();
-    withHandScene = true;
-  }
-  // Starts Emma's manicure at `step` and lets the camera settle on the whole hand.
+  // Starts Emma's manicure at `step` from the menu and lets the camera settle on the whole hand.
   void PlayAt(int step) {
     store->SetInt("MANICURE_STEP", step);
     Load();
-    game->PlayManicure();
-    Frames(1.0);
-  }
-  void Tap(const FingerView& fv) {
-    const glm::vec3 screen = camera->WorldToScreen(fv.transform().Position());
-    engine->input().PushPointerDown(glm::vec2(screen));
-    engine->input().PushPointerUp(glm::vec2(screen));
-    Frame();
-    Frame();
+    PressPlay();
+    SettleCamera();
   }
   bool FingerOn(const FingerView& fv) const { return fv.FingerCollider()->Enabled(); }
   bool NailsOn(const FingerView& fv) const { return fv.NailCollider()->Enabled() && fv.CuttableNailCollider()->Enabled(); }
@@ -39,6 +28,7 @@ TEST_F(FingerViewTest, WholeHandColliderStatesFollowTheStep) {
     SCOPED_TRACE(c.step);
     SetUp();
     PlayAt(c.step);
+    ASSERT_TRUE(GlobalData::isPlayingManicure);
     for (FingerView* fv : fingers) {
       EXPECT_EQ(FingerOn(*fv), c.fingerTargets);
       EXPECT_EQ(NailsOn(*fv), !c.fingerTargets);
@@ -51,8 +41,8 @@ TEST_F(FingerViewTest, WholeHandColliderStatesFollowTheStep) {
 TEST_F(FingerViewTest, TapOnAWholeHandStepDoesNothing) {
   PlayAt(1);  // sanitising
   const glm::vec3 before = camera->transform().Position();
-  Tap(*fingers[1]);
-  Frames(1.0);
+  TapFinger(*fingers[1]);
+  SettleCamera();
   EXPECT_EQ(camera->transform().Position(), before);
   EXPECT_FALSE(view->isZoomedIn);
   EXPECT_EQ(manicure->fingerIndex, 0);
@@ -61,8 +51,8 @@ TEST_F(FingerViewTest, TapOnAWholeHandStepDoesNothing) {
 TEST_F(FingerViewTest, ZoomOntoAFingerThenAnotherKeepsSizeAndTools) {
   PlayAt(3);  // shaping, one finger at a time
   EXPECT_EQ(toolsMade, 0) << "a one-finger step shows no tools over the whole hand";
-  Tap(*fingers[1]);
-  Frames(1.0);
+  TapFinger(*fingers[1]);
+  SettleCamera();
   EXPECT_TRUE(view->isZoomedIn);
   EXPECT_EQ(manicure->fingerIndex, 2);
   EXPECT_FLOAT_EQ(camera->orthographicSize, fingers[1]->orthoSize);
@@ -73,7 +63,7 @@ TEST_F(FingerViewTest, ZoomOntoAFingerThenAnotherKeepsSizeAndTools) {
   EXPECT_NEAR(PoolerView::instance->transform().LocalScale().x, fingers[1]->orthoSize / 5.0f, 1e-4f);
 
   view->ZoomToHandNail(fingers[3], false);
-  Frames(1.0);
+  SettleCamera();
   EXPECT_EQ(manicure->fingerIndex, 4);
   EXPECT_FLOAT_EQ(camera->orthographicSize, fingers[1]->orthoSize);
   EXPECT_NEAR(glm::distance(camera->transform().Position(), fingers[3]->cameraPos), 0.0f, 1e-4f);
@@ -82,7 +72,7 @@ TEST_F(FingerViewTest, ZoomOntoAFingerThenAnotherKeepsSizeAndTools) {
   view->ShowFullHand();
   EXPECT_FALSE(view->isZoomedIn);
   EXPECT_EQ(PoolerView::instance->transform().LocalScale(), Vect::one);
-  Frames(1.0);
+  SettleCamera();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
   EXPECT_NEAR(glm::distance(camera->transform().Position(), glm::vec3(0, 0, -10)), 0.0f, 1e-4f);
   for (FingerView* fv : fingers) EXPECT_TRUE(FingerOn(*fv));
@@ -90,10 +80,12 @@ TEST_F(FingerViewTest, ZoomOntoAFingerThenAnotherKeepsSizeAndTools) {
 
 TEST_F(FingerViewTest, ZoomOutDuringTheZoomLeavesTheToolsFullSize) {
   PlayAt(3);
-  Tap(*fingers[0]);
-  Frames(0.2);  // still on the way in
+  TapFinger(*fingers[0]);
+  Seconds(0.2 * view->animTime);  // still on the way in
+  ASSERT_FALSE(view->isZoomedIn);
+  ASSERT_LT(camera->orthographicSize, 5.0f);
   view->ShowFullHand();
-  Frames(1.0);
+  SettleCamera();
   EXPECT_EQ(PoolerView::instance->transform().LocalScale(), Vect::one);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
   EXPECT_FALSE(view->isZoomedIn);

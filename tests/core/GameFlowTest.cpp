@@ -4,40 +4,17 @@
 #include <vector>
 
 #include "CoreSceneFixture.hpp"
+#include "platform/SqliteStore.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
 struct GameFlowTest : CoreSceneFixture {
-  std::filesystem::path dir;
-
-  void SetUp() override {
-    CoreSceneFixture::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("nail_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    CoreSceneFixture::TearDown();
-    std::filesystem::remove_all(dir);
-  }
-
-  // What Play on the menu does: report the level start, zero the level timer, start the half
-  // that is not complete.
-  void PressPlay() {
-    AnalyticsService::LevelStart(level->GetLevelIndex());
-    game->levelFinsihTime = 0.0f;
-    if (store->GetInt("MANICURE_COMPLETE") == 1) {
-      game->PlayPedicure();
-    } else {
-      game->PlayManicure();
-    }
-  }
+  TempDir dir{"flow"};
 
   std::vector<nlohmann::ordered_json> ReadEventFile() const {
     std::vector<nlohmann::ordered_json> out;
-    std::ifstream in(dir / "events.jsonl");
+    std::ifstream in(dir.path() / "events.jsonl");
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
     return out;
   }
@@ -55,25 +32,25 @@ std::string Shape(const nlohmann::ordered_json& params) {
 
 }  // namespace
 
+// Play on the menu starts the level, then its first stage; each step then finishes and starts
+// the next, and the level's end comes last.
 TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
-  ASSERT_TRUE(engine::EventLog::Open(dir));
+  ASSERT_TRUE(engine::EventLog::Open(dir.path()));
   Load();
-  Frames(1.0);  // time on the menu counts towards the first step
+  Seconds(1.0);  // time on the menu counts towards the first step
   PressPlay();
   ASSERT_TRUE(GlobalData::isPlayingManicure);
   while (GlobalData::isPlayingManicure) {
-    Frames(0.3);
-    CompleteCurrentManicureStep();
-    game->NextManicureStep();
+    Seconds(0.3);
+    FinishManicureStep();
   }
   ASSERT_TRUE(GlobalData::isPlayingPedicure);
   EXPECT_EQ(store->GetInt("MANICURE_STEP"), 6);
   EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 1);
   EXPECT_EQ(store->GetInt("AUTO_PLAY"), 1);
   while (GlobalData::isPlayingPedicure) {
-    Frames(0.3);
-    CompleteCurrentPedicureStep();
-    game->NextPedicureStep();
+    Seconds(0.3);
+    FinishPedicureStep();
   }
   engine::EventLog::Flush();
 
@@ -119,6 +96,9 @@ TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
       EXPECT_EQ(p["time"], 0);
     }
   }
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "level_start 1") << "the level starts before anything happens in it";
+  EXPECT_EQ(seen[1], "stage_start 1 1 manicure");
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(gameStarts, 1);
 
@@ -131,29 +111,44 @@ TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
   EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 0);
 }
 
+// The frame loop saves: nothing here commits the store by hand, and the game is still running
+// when a second store looks at the file, as a process started after a crash would.
+TEST_F(GameFlowTest, AFinishedStepIsInTheSaveFileOnceItsFrameHasRun) {
+  UseStoreIn(dir.path());
+  Load();
+  PressPlay();
+  ASSERT_TRUE(GlobalData::isPlayingManicure);
+  manicure->handFingers[2].nailShapeIndex = 3;
+  FinishManicureStep();  // Emma's sanitising
+  Frame();
+  engine::SqliteStore afterACrash(dir.path());
+  EXPECT_EQ(afterACrash.GetInt("MANICURE_STEP"), 2);
+  EXPECT_EQ(afterACrash.GetInt("FINGER_3_SHAPE"), 3);
+  EXPECT_EQ(afterACrash.GetInt("GAME_LEVEL"), 1);
+}
+
 TEST_F(GameFlowTest, ResultViewAdvancesTheLevelOnceAndIsHiddenOnTheMenu) {
-  withResultView = true;
   store->SetInt("MANICURE_STEP", 6);
   store->SetInt("MANICURE_COMPLETE", 1);
   store->SetInt("PEDICURE_STEP", 5);
   Load();
+  ASSERT_NE(result, nullptr);
   EXPECT_FALSE(result->gameObject().ActiveSelf());
-  game->PlayPedicure();
-  CompleteCurrentPedicureStep();
-  game->NextPedicureStep();
+  PressPlay();  // the manicure is done: Play goes on with the pedicure's last step
+  ASSERT_TRUE(GlobalData::isPlayingPedicure);
+  FinishPedicureStep();
   EXPECT_TRUE(result->gameObject().ActiveSelf());
   EXPECT_EQ(store->GetInt("GAME_LEVEL"), 2);
   result->UpdateResult();
   EXPECT_EQ(store->GetInt("GAME_LEVEL"), 2);
-  int finishes = 0;
-  for (const auto& e : Analytics()) finishes += e["event"] == "level_finish" ? 1 : 0;
-  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(Analytics("level_finish").size(), 1u);
 }
 
 TEST_F(GameFlowTest, NextStepOnAnOpenStepOnlyReportsTheSameStageAgain) {
   store->SetInt("MANICURE_STEP", 2);
   Load();
-  game->PlayManicure();
+  PressPlay();
+  ASSERT_TRUE(GlobalData::isPlayingManicure);
   engine::EventLog::Clear();
   game->NextManicureStep();
   EXPECT_EQ(store->GetInt("MANICURE_STEP"), 2);
@@ -168,10 +163,7 @@ TEST_F(GameFlowTest, PedicureFirstHandsOverToTheManicure) {
   game->PlayPedicure();
   EXPECT_TRUE(GlobalData::isPlayingPedicure);
   EXPECT_FALSE(GlobalData::isPlayingManicure);
-  while (GlobalData::isPlayingPedicure) {
-    CompleteCurrentPedicureStep();
-    game->NextPedicureStep();
-  }
+  while (GlobalData::isPlayingPedicure) FinishPedicureStep();
   EXPECT_TRUE(GlobalData::isPlayingManicure);
   EXPECT_EQ(store->GetInt("PEDICURE_STEP"), 6);
   EXPECT_EQ(store->GetInt("PEDICURE_COMPLETE"), 1);
@@ -183,10 +175,14 @@ TEST_F(GameFlowTest, ReviveReportsAndReloadsTheScene) {
   Load();
   Frame();  // the social service is up from the frame after start
   engine->time().timeScale = 0.0;
+  const engine::Handle<Controller> before(hub);
   game->DoRevive();
   EXPECT_TRUE(GlobalData::isReviveTaken);
   EXPECT_EQ(engine->time().timeScale, 1.0);
-  EXPECT_TRUE(engine->SceneLoadPending());
   EXPECT_EQ(engine::EventLog::Events().back()["event"], "revival_scene");
   EXPECT_EQ(engine::EventLog::Events().back()["sdk"], "social");
+  // Behind the loading fade the game scene is built anew.
+  Seconds(2.0);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(Controller::instance);
 }

@@ -173,28 +173,47 @@ TEST_F(LevelControllerTest, ResetAllKeepsCoinsAndNailChoices) {
 }
 
 // Values the game never writes (hand edits, damaged files) are repaired at start-up, one value
-// at a time; everything else in the store stays as it was.
+// at a time; everything else in the store stays as it was, and Play then starts the half that
+// is open at its step.
 TEST_F(LevelControllerTest, OutOfRangeStoredProgressIsRepairedAtStart) {
   struct Case {
     const char* label;
     std::vector<std::pair<const char*, int>> ints;
     std::vector<std::pair<const char*, const char*>> texts;
     std::vector<std::pair<const char*, int>> expected;
+    const char* half;  // what Play starts, and at which stage
+    int stage;
   };
   const std::vector<Case> cases = {
-      {"client 9 at level 3", {{"CLIENT_INDEX", 9}, {"GAME_LEVEL", 3}}, {}, {{"CLIENT_INDEX", 2}, {"GAME_LEVEL", 3}}},
-      {"negative client late", {{"CLIENT_INDEX", -1}, {"GAME_LEVEL", 12}}, {}, {{"CLIENT_INDEX", 0}}},
-      {"level 0", {{"GAME_LEVEL", 0}, {"CLIENT_INDEX", 0}}, {}, {{"GAME_LEVEL", 1}, {"CLIENT_INDEX", 0}}},
-      {"level as text", {}, {{"GAME_LEVEL", "seven"}}, {{"GAME_LEVEL", 1}}},
-      {"manicure step 40, half open", {{"MANICURE_STEP", 40}, {"PEDICURE_STEP", 3}}, {}, {{"MANICURE_STEP", 1}, {"PEDICURE_STEP", 3}}},
+      {"client 9 at level 3", {{"CLIENT_INDEX", 9}, {"GAME_LEVEL", 3}}, {}, {{"CLIENT_INDEX", 2}, {"GAME_LEVEL", 3}}, "manicure", 1},
+      {"negative client late", {{"CLIENT_INDEX", -1}, {"GAME_LEVEL", 12}}, {}, {{"CLIENT_INDEX", 0}}, "manicure", 1},
+      {"level 0", {{"GAME_LEVEL", 0}, {"CLIENT_INDEX", 0}}, {}, {{"GAME_LEVEL", 1}, {"CLIENT_INDEX", 0}}, "manicure", 1},
+      {"level as text", {}, {{"GAME_LEVEL", "seven"}}, {{"GAME_LEVEL", 1}}, "manicure", 1},
+      {"manicure step 40, half open",
+       {{"MANICURE_STEP", 40}, {"PEDICURE_STEP", 3}},
+       {},
+       {{"MANICURE_STEP", 1}, {"PEDICURE_STEP", 3}},
+       "manicure",
+       1},
       {"manicure step 40, half done",
        {{"MANICURE_STEP", 40}, {"MANICURE_COMPLETE", 1}, {"PEDICURE_STEP", 2}},
        {},
-       {{"MANICURE_STEP", 6}, {"MANICURE_COMPLETE", 1}, {"PEDICURE_STEP", 2}}},
-      {"negative pedicure step", {{"PEDICURE_STEP", -3}, {"MANICURE_STEP", 2}}, {}, {{"PEDICURE_STEP", 1}, {"MANICURE_STEP", 2}}},
-      {"pedicure step as text", {}, {{"PEDICURE_STEP", "x"}}, {{"PEDICURE_STEP", 1}}},
-      {"flag 5, dress 9, hair -2", {{"AUTO_PLAY", 5}, {"CLIENT_DRESS", 9}, {"CLIENT_HAIR", -2}}, {},
-       {{"AUTO_PLAY", 0}, {"CLIENT_DRESS", 0}, {"CLIENT_HAIR", 0}}},
+       {{"MANICURE_STEP", 6}, {"MANICURE_COMPLETE", 1}, {"PEDICURE_STEP", 2}},
+       "pedicure",
+       2},
+      {"negative pedicure step",
+       {{"PEDICURE_STEP", -3}, {"MANICURE_STEP", 2}},
+       {},
+       {{"PEDICURE_STEP", 1}, {"MANICURE_STEP", 2}},
+       "manicure",
+       2},
+      {"pedicure step as text", {}, {{"PEDICURE_STEP", "x"}}, {{"PEDICURE_STEP", 1}}, "manicure", 1},
+      {"flag 5, dress 9, hair -2",
+       {{"AUTO_PLAY", 5}, {"CLIENT_DRESS", 9}, {"CLIENT_HAIR", -2}},
+       {},
+       {{"AUTO_PLAY", 0}, {"CLIENT_DRESS", 0}, {"CLIENT_HAIR", 0}},
+       "manicure",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -207,9 +226,12 @@ TEST_F(LevelControllerTest, OutOfRangeStoredProgressIsRepairedAtStart) {
     EXPECT_EQ(store->GetInt("VIRTUAL_CURRENCY"), 77);
     ASSERT_NE(level->GetManicureStep(), nullptr);
     ASSERT_NE(level->GetPedicureStep(), nullptr);
-    // The repaired state plays without trouble.
-    game->PlayManicure();
-    EXPECT_TRUE(GlobalData::isPlayingManicure || GlobalData::isPlayingPedicure);
+    PressPlay();
+    EXPECT_EQ(GlobalData::isPlayingPedicure, std::string(c.half) == "pedicure");
+    const auto starts = Analytics("stage_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["params"]["name"], c.half);
+    EXPECT_EQ(starts[0]["params"]["stage"], c.stage);
     TearDown();
   }
 }

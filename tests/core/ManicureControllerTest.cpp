@@ -44,16 +44,23 @@ TEST_F(ManicureControllerTest, StoredChoicesRoundTripAndDamagedOnesAreNotTrusted
   EXPECT_EQ(store->GetInt("FINGER_4_PATTERN"), -1);
   EXPECT_EQ(store->GetInt("FINGER_5_COLOR"), 2);
 
-  // Finger n gets the stored value in column n; the expected record values follow.
+  // Finger n gets the stored value in column n; the expected record values follow. The values
+  // just past each list's end come from the scene's own lists.
+  const int shapes = static_cast<int>(manicure->nails.size());
+  const int colours = static_cast<int>(brush->brushColors.size());
+  const int patterns = static_cast<int>(brush->manicureNailPatterns.size());
+  ASSERT_GE(shapes, 3);
   struct Row {
     const char* suffix;
     std::vector<int> stored;
     std::vector<int> restored;
   };
   const std::vector<Row> rows = {
-      {"SHAPE", {2, 40, -3, 0, 1}, {2, 1, 1, 0, 1}},       // no shape 40 or -3: the record keeps its own
-      {"COLOR", {0, 2, 3, -1, 1}, {0, 2, 0, 0, 1}},        // three brush colours
-      {"PATTERN", {-1, 0, 1, 2, -7}, {-1, 0, 1, -1, -1}},  // two patterns; -1 is none
+      // No shape `shapes` or -3: the record keeps its own.
+      {"SHAPE", {2, shapes, -3, 0, shapes - 1}, {2, 1, 1, 0, shapes - 1}},
+      {"COLOR", {0, 2, colours, -1, colours - 1}, {0, 2, 0, 0, colours - 1}},
+      // -1 is none.
+      {"PATTERN", {-1, 0, patterns - 1, patterns, -7}, {-1, 0, patterns - 1, -1, -1}},
   };
   for (const Row& r : rows) StoreChoices(*store, r.suffix, r.stored);
   for (ManicureStep* s : level->GetClient()->manicureSteps) s->isComplete = true;
@@ -81,7 +88,6 @@ TEST_F(ManicureControllerTest, CurrentFingerFallsBackToTheFirstRecord) {
 }
 
 TEST_F(ManicureControllerTest, ResumingIsabellaAtClippingHidesWhatIsDone) {
-  withHandScene = true;
   store->SetInt("CLIENT_INDEX", 1);
   store->SetInt("GAME_LEVEL", 2);
   store->SetInt("MANICURE_STEP", 3);

@@ -13,6 +13,7 @@
 #include "core/Controller.hpp"
 #include "core/FingerView.hpp"
 #include "core/FullHandView.hpp"
+#include "core/GameController.hpp"
 #include "core/GlobalData.hpp"
 #include "core/LevelController.hpp"
 #include "core/ManicureController.hpp"
@@ -25,6 +26,7 @@
 #include "platform/Log.hpp"
 #include "platform/MemoryStore.hpp"
 #include "platform/RenderSystem.hpp"
+#include "platform/SqliteStore.hpp"
 #include "platform/backend/headless/HeadlessRenderer.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UIRect.hpp"
@@ -32,36 +34,62 @@
 #include "services/SocialAppEvents.hpp"
 #include "ui/UI.hpp"
 
-// The real game scene on a 540 x 960 screen: headless by default (layout and input behave as
-// with a window, nothing is drawn), or in an offscreen window for screenshots. The store is
-// seeded before the scene loads. Input goes through the engine's queue, as a player's would.
+// The real game scene, built by the game's own layout, on a 540 x 960 screen: headless by
+// default (layout and input behave as with a window, nothing is drawn), or in an offscreen window
+// for screenshots. The store is in memory unless a test gives it a folder; it can be written
+// before the scene loads, as a store left by an earlier session. Input goes through the engine's
+// queue, as a player's would.
 struct GameSceneFixture : ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
-  engine::MemoryStore* store = nullptr;
+  // The store the game runs on; the engine owns it once Start() has run.
+  engine::Store* store = nullptr;
   std::unique_ptr<engine::Display> display;
   engine::HeadlessRenderer headless{{540, 960}};
   std::unique_ptr<engine::RenderSystem> renders;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::EventSystem> events;
   std::function<void(engine::Store&)> seed;
+  // Runs right after the game's layout has built the scene and before any creation handler, so
+  // a test can swap in the few parts it needs to watch (a tool that counts its copies, say).
+  std::function<void(engine::Scene&)> replaceSeams;
 
   void SetUp() override {
-    GlobalData::isPlayingManicure = GlobalData::isPlayingPedicure = false;
-    GlobalData::isInGamePlay = GlobalData::isReviveTaken = false;
+    ResetProcessState();
     engine::EventLog::Close();
     engine::EventLog::Clear();
-    SocialAppEvents::ResetForTests();
     engine::Log::SetQuiet(true);
+    nextStore = std::make_unique<engine::MemoryStore>();
+    store = nextStore.get();
   }
 
   void TearDown() override {
-    events.reset();
-    engine.reset();
-    renders.reset();
+    Quit();
     display.reset();
     engine::EventLog::Close();
     engine::Log::SetQuiet(false);
+  }
+
+  // The next Start() runs on the save file in `dir`, as the game does.
+  void UseStoreIn(const std::filesystem::path& dir) {
+    nextStore = std::make_unique<engine::SqliteStore>(dir);
+    store = nextStore.get();
+  }
+
+  // The end of a session, as at the end of the game's main: the engine goes, and with it the
+  // store. A later Start() is a new session on whatever store UseStoreIn() gives it.
+  void Quit() {
+    events.reset();
+    engine.reset();
+    renders.reset();
+    store = nextStore.get();
+  }
+
+  // What a new process starts without: play flags and the social service's start.
+  static void ResetProcessState() {
+    GlobalData::isPlayingManicure = GlobalData::isPlayingPedicure = false;
+    GlobalData::isInGamePlay = GlobalData::isReviveTaken = false;
+    SocialAppEvents::ResetForTests();
   }
 
   // False (the test should skip) when the offscreen window cannot be made here.
@@ -76,14 +104,20 @@ struct GameSceneFixture : ::testing::Test {
 
   // Loads the game scene and runs its first frame.
   void Start() {
+    // A second session without UseStoreIn() starts on a store of its own, as on a new device.
+    if (!nextStore) {
+      nextStore = std::make_unique<engine::MemoryStore>();
+      store = nextStore.get();
+    }
     renders = std::make_unique<engine::RenderSystem>(display ? display->renderer() : headless);
-    auto memory = std::make_unique<engine::MemoryStore>();
-    store = memory.get();
     if (seed) seed(*store);
-    engine = std::make_unique<engine::Engine>(std::move(memory), 1234u);
+    engine = std::make_unique<engine::Engine>(std::move(nextStore), 1234u);
     engine->AddSystem(renders.get());
     events = std::make_unique<engine::EventSystem>(*engine);
-    GameScene::Register(*engine);
+    engine->RegisterScene(GameScene::kIndex, [this](engine::Scene& s) {
+      GameScene::Build(s);
+      if (replaceSeams) replaceSeams(s);
+    });
     engine->LoadSceneNow(GameScene::kIndex);
     Frame();
   }
@@ -127,11 +161,30 @@ struct GameSceneFixture : ::testing::Test {
   FingerView& Finger(int k) { return *Manicure().manicureView->fullHandView->fingerViews[static_cast<size_t>(k)]; }
   engine::Camera& Camera() { return *engine::Camera::Main(); }
 
-  std::vector<nlohmann::ordered_json> Analytics(const std::string& event) const {
+  // Finger k's tip just below its nail (nail-box units), where a player taps to pick it.
+  glm::vec2 FingertipOnScreen(int k) {
+    return glm::vec2(Camera().WorldToScreen(Finger(k).transform().TransformPoint({0.0f, -0.4f, 0.0f})));
+  }
+
+  // What a tool does when its work is done: the step counts as complete, then the flow moves on.
+  void FinishManicureStep() {
+    Controller::Level()->GetManicureStep()->isComplete = true;
+    Controller::Game()->NextManicureStep();
+  }
+  void FinishPedicureStep() {
+    Controller::Level()->GetPedicureStep()->isComplete = true;
+    Controller::Game()->NextPedicureStep();
+  }
+
+  // The analytics events in memory, oldest first; all of them, or those named `event`.
+  std::vector<nlohmann::ordered_json> Analytics(const std::string& event = "") const {
     std::vector<nlohmann::ordered_json> out;
     for (const auto& e : engine::EventLog::Events()) {
-      if (e["sdk"] == "analytics" && e["event"] == event) out.push_back(e);
+      if (e["sdk"] == "analytics" && (event.empty() || e["event"] == event)) out.push_back(e);
     }
     return out;
   }
+
+ private:
+  std::unique_ptr<engine::Store> nextStore;
 };

@@ -17,12 +17,6 @@
 
 namespace {
 
-// The fingertip just below the nail, in the finger's nail-box units.
-glm::vec2 FingertipOnScreen(engine::Camera& camera, FingerView& finger) {
-  const glm::vec3 world = finger.transform().TransformPoint({0.0f, -0.4f, 0.0f});
-  return glm::vec2(camera.WorldToScreen(world));
-}
-
 class LayoutPlay : public GameSceneFixture {};
 
 TEST_F(LayoutPlay, PlayShowsTheManicureScreenOverTheClientsHand) {
@@ -63,7 +57,7 @@ TEST_F(LayoutPlay, ZoomOntoTheMiddleFingerFramesItsNail) {
   seed = [](engine::Store& s) { s.SetInt("MANICURE_STEP", 3); };
   Start();
   PressPlay();
-  Tap(FingertipOnScreen(Camera(), Finger(2)));
+  Tap(FingertipOnScreen(2));
   Seconds(1.2);
   ASSERT_TRUE(Manicure().manicureView->isZoomedIn);
   renders->DrawFrame(*engine);
@@ -99,7 +93,7 @@ TEST_F(LayoutZoom, TapOnEachFingerDuringAOneFingerStepZoomsOntoThatFinger) {
       Seconds(1.3);
     }
     ASSERT_FLOAT_EQ(Camera().orthographicSize, 5.0f);
-    Tap(FingertipOnScreen(Camera(), Finger(k)));
+    Tap(FingertipOnScreen(k));
     Seconds(1.2);
 
     EXPECT_EQ(Manicure().fingerIndex, k + 1);
@@ -115,7 +109,8 @@ TEST_F(LayoutZoom, TapOnEachFingerDuringAOneFingerStepZoomsOntoThatFinger) {
     const glm::vec2 nail = glm::vec2(Camera().WorldToScreen(Finger(k).transform().Position()));
     EXPECT_NEAR(nail.x / screen.x, 0.5f, 0.05f);
     EXPECT_NEAR(nail.y / screen.y, 0.5f, 0.1f);
-    const float nailWidth = 0.46f * Finger(k).transform().LossyScale().x * Camera().PixelsPerUnit();
+    const float nailWidth =
+        Finger(k).CuttableNailCollider()->size.x * Finger(k).transform().LossyScale().x * Camera().PixelsPerUnit();
     EXPECT_GT(nailWidth / screen.x, 0.25f);
     EXPECT_LT(nailWidth / screen.x, 0.42f);
   }
@@ -124,7 +119,7 @@ TEST_F(LayoutZoom, TapOnEachFingerDuringAOneFingerStepZoomsOntoThatFinger) {
 TEST_F(LayoutZoom, TapOnAFingerDuringAWholeHandStepLeavesTheCameraOnTheHand) {
   StartAtManicureStep(1);
   ASSERT_EQ(Controller::Level()->GetManicureStep()->name, Manicure().handSanitize.name);
-  Tap(FingertipOnScreen(Camera(), Finger(2)));
+  Tap(FingertipOnScreen(2));
   Seconds(1.2);
   EXPECT_FALSE(Manicure().manicureView->isZoomedIn);
   EXPECT_FLOAT_EQ(Camera().orthographicSize, 5.0f);
@@ -132,15 +127,14 @@ TEST_F(LayoutZoom, TapOnAFingerDuringAWholeHandStepLeavesTheCameraOnTheHand) {
   EXPECT_NEAR(glm::length(at - glm::vec3(0.0f, 0.0f, -10.0f)), 0.0f, 1e-4);
 }
 
-TEST(LayoutHand, ZoomValuesFollowTheNailAnchors) {
+// How far and how close the camera comes is asserted on screen above; what is left is the side
+// of the nail it leans to, which is too small to see there.
+TEST(LayoutHand, TheZoomLeansTowardsTheFingersBase) {
   // The thumb is turned 35° to the left, so "towards its base" is down and to the right.
   const glm::vec3 thumb = HandLayout::ZoomPosition(0);
-  const HandLayout::FingerAnchor& a = HandLayout::Anchors()[0];
-  const glm::vec2 pivot = glm::vec2(HandLayout::kHandCentre) + a.nailPivot;
+  const glm::vec2 pivot = glm::vec2(HandLayout::kHandCentre) + HandLayout::Anchors()[0].nailPivot;
   EXPECT_GT(thumb.x, pivot.x);
   EXPECT_LT(thumb.y, pivot.y);
-  EXPECT_NEAR(glm::length(glm::vec2(thumb) - pivot), 0.1f, 1e-5);
-  EXPECT_FLOAT_EQ(HandLayout::ZoomSize(4), 1.2f * 0.8f);
 }
 
 }  // namespace

@@ -33,12 +33,13 @@ struct NailCase {
   const char* name;
   int manicureStep;          // Emma: 1 sanitising, 2 clipping, 3 shaping
   bool cutBeforeHandShown;   // a restore that cuts the nails before the hand was ever active
-  bool clipped;
+  bool clipped;              // the nail drawn
+  bool recordClipped;        // what the finger's record says, from the stored step alone
 };
 
 class LayoutRestoredNails : public LayoutHandScene, public ::testing::WithParamInterface<NailCase> {};
 
-TEST_P(LayoutRestoredNails, EachCuttableNailDrawsTheNailItsFingerRecordSays) {
+TEST_P(LayoutRestoredNails, EachCuttableNailIsDrawnLongOrClipped) {
   const NailCase& c = GetParam();
   StartAt(0, c.manicureStep);
   if (c.cutBeforeHandShown) {
@@ -55,14 +56,16 @@ TEST_P(LayoutRestoredNails, EachCuttableNailDrawsTheNailItsFingerRecordSays) {
     EXPECT_TRUE(drawing->IsActiveAndEnabled());
     ASSERT_NE(nail->afterCut, nail->beforeCut);
     EXPECT_EQ(drawing->sprite, c.clipped ? nail->afterCut : nail->beforeCut);
-    EXPECT_EQ(Manicure().handFingers[static_cast<size_t>(k)].nailClipped || c.cutBeforeHandShown, c.clipped);
+    EXPECT_EQ(Manicure().handFingers[static_cast<size_t>(k)].nailClipped, c.recordClipped);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LayoutRestarts, LayoutRestoredNails,
-    ::testing::Values(NailCase{"AtShapingAfterClipping", 3, false, true}, NailCase{"AtClipping", 2, false, false},
-                      NailCase{"FreshLevel", 1, false, false}, NailCase{"CutBeforeTheHandWasShown", 2, true, true}),
+    ::testing::Values(NailCase{"AtShapingAfterClipping", 3, false, true, true},
+                      NailCase{"AtClipping", 2, false, false, false}, NailCase{"FreshLevel", 1, false, false, false},
+                      // The nail's own cut state draws it, though clipping is still to do.
+                      NailCase{"CutBeforeTheHandWasShown", 2, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutHandScene, TheShapeMasksOfACuttableNailTakeTheChosenShape) {

@@ -107,7 +107,7 @@ TEST_F(ToolPoolTest, ToolsRideOnTheCameraSoAZoomKeepsThemOnScreen) {
   Current().tools = {Tool("File")};
   PressPlay();
   engine::Camera& camera = Camera();
-  Tap(glm::vec2(camera.WorldToScreen(Finger(1).transform().TransformPoint({0.0f, -0.4f, 0.0f}))));
+  Tap(FingertipOnScreen(1));
   Seconds(1.2);
   ASSERT_TRUE(Manicure().manicureView->isZoomedIn);
   engine::GameObject* file = pooler->ToolAt(0);

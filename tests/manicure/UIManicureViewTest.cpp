@@ -29,7 +29,7 @@ class UIManicurePanels : public GameSceneFixture {
   }
   bool Shown(const engine::Handle<engine::Transform>& slot) { return slot->gameObject().ActiveInHierarchy(); }
   void TapFinger(int k) {
-    Tap(glm::vec2(Camera().WorldToScreen(Finger(k).transform().TransformPoint({0.0f, -0.4f, 0.0f}))));
+    Tap(FingertipOnScreen(k));
     Seconds(1.2);
   }
 

@@ -1,6 +1,7 @@
 // The client preview of the main menu: hairstyle, hair colour and dress from the store, the skin
 // of the current client, and the blink.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,17 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuClientPreview, BlinksForAShortMomentAfterRandomOpenSpellsFromTheEnginesRandom) {
-  // The open spells are the engine's draws, in order: replay them from a twin of its source.
-  engine->random().Seed(77u);
-  engine::Random twin(77u);
-  view->gameObject().SetActive(true);
-
-  // Frame-by-frame record of the lids over 20 simulated seconds.
-  std::vector<bool> shut;
-  for (int frame = 0; frame < 20 * 60; ++frame) {
-    engine->Frame(kFrame);
-    shut.push_back(EyesShut());
-  }
+  // Frame-by-frame record of the lids over 20 simulated seconds, from a freshly loaded scene
+  // whose random source starts at `seed`.
+  auto record = [this](unsigned seed) {
+    TearDown();
+    SetUp();
+    engine->random().Seed(seed);
+    view->gameObject().SetActive(true);
+    std::vector<bool> shut;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+      engine->Frame(kFrame);
+      shut.push_back(EyesShut());
+    }
+    return shut;
+  };
+  const std::vector<bool> shut = record(77u);
   ASSERT_FALSE(shut.front()) << "the eyes open on the first frame";
 
   struct Spell {
@@ -181,16 +186,23 @@ TEST_F(MenuClientPreview, BlinksForAShortMomentAfterRandomOpenSpellsFromTheEngin
   spells.pop_back();  // the last spell is cut off by the end of the record
   ASSERT_GE(spells.size(), 7u) << "at most 5 s open and 0.15 s shut: 20 s hold several blinks";
 
+  std::set<int> openLengths;
   for (const Spell& s : spells) {
+    const double seconds = s.frames / 60.0;
     if (s.shut) {
-      EXPECT_NEAR(s.frames / 60.0, UIMenuCharacterView::kShutSeconds, 1.5 * kFrame);
+      EXPECT_NEAR(seconds, 0.15, 1.5 * kFrame);
     } else {
-      const double drawn = twin.Range(UIMenuCharacterView::kOpenMin, UIMenuCharacterView::kOpenMax);
       // The first spell also holds the frame in which the eyes opened.
       const double slack = &s == &spells.front() ? 2.5 * kFrame : 1.5 * kFrame;
-      EXPECT_NEAR(s.frames / 60.0, drawn, slack);
+      EXPECT_GE(seconds, 2.0 - slack);
+      EXPECT_LE(seconds, 5.0 + slack);
+      openLengths.insert(s.frames);
     }
   }
+  EXPECT_GT(openLengths.size(), 2u) << "the eyes stay open for different times";
+  // The spells come from the engine's random source: its seed replays them, another seed does not.
+  EXPECT_EQ(record(77u), shut);
+  EXPECT_NE(record(78u), shut);
 }
 
 TEST_F(MenuClientPreview, AShownAgainPreviewOpensItsEyesAndKeepsBlinking) {

@@ -48,6 +48,12 @@ TEST_P(MenuPlay, StartsTheHalfThatIsNotDoneAndReportsTheLevelStart) {
   const auto starts = Analytics("level_start");
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0]["params"]["level"], 4);
+  // The level's start comes first, then its stage's, in either half.
+  const auto events = Analytics();
+  ASSERT_GE(events.size(), 2u);
+  ASSERT_EQ(events[0]["event"], "level_start");
+  ASSERT_EQ(events[1]["event"], "stage_start");
+  EXPECT_EQ(events[1]["params"]["name"], GetParam().pedicure ? "pedicure" : "manicure");
   EXPECT_LT(Controller::Game()->levelFinsihTime, 2.0f) << "the level timer restarts at Play";
 }
 

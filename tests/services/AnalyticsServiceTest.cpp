@@ -12,6 +12,7 @@
 #include "platform/Log.hpp"
 #include "services/AnalyticsService.hpp"
 #include "services/SocialAppEvents.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -78,9 +79,8 @@ TEST_F(AnalyticsServiceTest, FailedStartKeepsEventsQueuedAndSaysSo) {
 }
 
 TEST_F(AnalyticsServiceTest, EventFileGetsOneJsonLinePerEvent) {
-  const auto dir = std::filesystem::temp_directory_path() / "nail_events_file_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const TempDir folder("events-file");
+  const std::filesystem::path& dir = folder.path();
   ASSERT_TRUE(engine::EventLog::Open(dir));
   engine->Frame(0.25);
   AnalyticsService::LevelStart(1);
@@ -94,7 +94,6 @@ TEST_F(AnalyticsServiceTest, EventFileGetsOneJsonLinePerEvent) {
   EXPECT_EQ(lines[0]["event"], "level_start");
   EXPECT_DOUBLE_EQ(lines[0]["t"].get<double>(), 0.25);
   EXPECT_EQ(lines[1]["params"]["name"], "manicure");
-  std::filesystem::remove_all(dir);
 
   EXPECT_FALSE(engine::EventLog::Open(dir / "missing" / "deeper"));
 }

@@ -1,9 +1,11 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "layout/SoundLayout.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Haptics.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -25,10 +27,19 @@ struct SoundFixture : ::testing::Test {
   std::unique_ptr<engine::AudioSystem> audio = engine::AudioSystem::Create(engine, true);
   SoundManager* sounds = nullptr;
 
-  SoundManager& Make(std::function<void(SoundManager&)> configure = nullptr) {
+  // The game's sound manager, as its layout builds it.
+  SoundManager& Make() {
+    engine.scene().BeginBuild();
+    SoundManager& manager = SoundLayout::Build(engine.scene());
+    engine.scene().EndBuild();
+    sounds = &manager;
+    return manager;
+  }
+  // A bare manager with what `configure` sets; the slots it leaves empty get sources of their own.
+  SoundManager& Make(const std::function<void(SoundManager&)>& configure) {
     engine.scene().BeginBuild();
     auto& manager = engine.scene().CreateObject("Sounds").AddComponent<SoundManager>();
-    if (configure) configure(manager);
+    configure(manager);
     engine.scene().EndBuild();
     sounds = &manager;
     return manager;
@@ -53,13 +64,22 @@ TEST_F(SoundFixture, EverySlotTheGamePlaysHasASynthesisedClip) {
   }
   ASSERT_FALSE(m.perfects.empty());
   for (const auto& p : m.perfects) EXPECT_TRUE(engine::ClipLibrary::Shared().Has(p->clipName)) << p->clipName;
-  // A slot set in the scene is kept as it is.
+}
+
+TEST_F(SoundFixture, EmptySlotsGetTheirClipAndASlotSetInTheSceneIsKept) {
   engine::AudioSource* own = nullptr;
-  SoundManager& second = Make([&](SoundManager& sm) {
+  SoundManager& m = Make([&](SoundManager& sm) {
     own = &sm.gameObject().AddComponent<engine::AudioSource>();
     sm.button = own;
   });
-  EXPECT_EQ(second.button.Get(), own);
+  EXPECT_EQ(m.button.Get(), own);
+  for (const auto& d : SoundManager::DefaultClips()) {
+    if (d.slot == "button") continue;
+    SCOPED_TRACE(std::string(d.slot));
+    SoundManager::Source* slot = m.SlotNamed(d.slot);
+    ASSERT_TRUE(slot && *slot);
+    EXPECT_EQ((*slot)->clipName, d.clip);
+  }
 }
 
 TEST_F(SoundFixture, TheSwitchIsStoredInvertedAndControlsTheMusic) {

@@ -54,7 +54,7 @@ TEST(NavigationTest, BackOnTheMenuAsksBeforeQuitting) {
     EXPECT_FALSE(t.popUp().canvas->IsActiveAndEnabled());
     EXPECT_EQ(t.engine.QuitRequested(), c.quits);
     EXPECT_EQ(t.builds, 1);
-    EXPECT_EQ(t.CurrentPageName(), "Menu");
+    EXPECT_EQ(t.CurrentPageName(), PageLayout::kMenu);
   }
 }
 
@@ -90,7 +90,7 @@ TEST(NavigationTest, BackOnASalonPageFadesAndReloadsTheGameScene) {
     EXPECT_GE(reload, 35);
     EXPECT_LE(reload, 38);
     EXPECT_FLOAT_EQ(darkest, 1.0f) << "fully covered before the load";
-    EXPECT_EQ(s.CurrentPageName(), "Menu");
+    EXPECT_EQ(s.CurrentPageName(), PageLayout::kMenu);
     EXPECT_TRUE(LoadingCanvasShown(s)) << "the panel covers the new scene as it starts";
     const int hidden = s.FramesUntil([&] { return !LoadingCanvasShown(s); });
     EXPECT_GE(hidden, 35);

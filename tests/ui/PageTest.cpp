@@ -26,7 +26,7 @@ TEST(PageManagerTest, StartsOnTheMenuWithoutAFade) {
   UIScene s;
   engine::GameObject* menu = s.ui().currentActivePage.Get();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->name, "Menu");
+  EXPECT_EQ(menu->name, PageLayout::kMenu);
   EXPECT_TRUE(menu->ActiveInHierarchy());
   EXPECT_EQ(menu->transform().Parent(), &s.ui().UICanvas->transform());
   EXPECT_NE(menu->GetComponent<UIPage>(), nullptr);
@@ -78,7 +78,7 @@ TEST(PageManagerTest, WithoutDestroyTheOldPageStaysActive) {
   s.Seconds(1.0);
   ASSERT_TRUE(menu);
   EXPECT_TRUE(menu->ActiveSelf());
-  EXPECT_EQ(s.CurrentPageName(), "ItemShop");
+  EXPECT_EQ(s.CurrentPageName(), PageLayout::kPurchase);
 }
 
 TEST(PageManagerTest, TheChangeWaitsForTheOldPagesAnswer) {

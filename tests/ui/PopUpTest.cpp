@@ -23,6 +23,8 @@ glm::vec3 BoxScale(UIScene& s) { return s.popUp().popUpBox->transform().LocalSca
 TEST(PopUpTest, OpensWithAZoomAndCountsAsOpenAfterTheFirstFifthOfASecond) {
   UIScene s;
   EXPECT_FALSE(s.popUp().canvas->IsActiveAndEnabled()) << "hidden until a message comes";
+  const engine::Color veil = s.popUp().panel->color;
+  EXPECT_EQ(veil.a, 0.0f);
   Answers a;
   s.popUp().Open("ignored", "Hello", "YES", "NO", false, a.OnSubmit(), a.OnCancel());
   EXPECT_TRUE(s.popUp().canvas->IsActiveAndEnabled());
@@ -33,8 +35,8 @@ TEST(PopUpTest, OpensWithAZoomAndCountsAsOpenAfterTheFirstFifthOfASecond) {
   EXPECT_NEAR(BoxScale(s).x, 1.1f, 0.02f);
   s.Seconds(0.3);
   EXPECT_EQ(BoxScale(s), glm::vec3(1.0f, 1.0f, 0.0f));
-  const engine::Color dim = s.popUp().panel->color;
-  EXPECT_EQ(dim, engine::Color(0.1f, 0.0f, 0.2f, 0.7f));
+  // The veil darkens in its own colour.
+  EXPECT_EQ(s.popUp().panel->color, engine::Color(veil.r, veil.g, veil.b, 0.7f));
 
   s.popUp().Cancel();
   const int closed = s.FramesUntil([&] { return !a.cancel.empty(); });

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/PageLayout.hpp"
+#include "layout/PopUpLayout.hpp"
+#include "layout/SoundLayout.hpp"
 #include "platform/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -45,18 +48,20 @@ inline engine::Template PageTemplate(const std::string& name, bool answerAtOnce 
           }};
 }
 
-// The game scene's UI skeleton: page canvas with its loading panel, page manager, message box,
-// navigation with its loading canvas, and a sound manager. Scene 0 is registered and loaded.
+// The game scene's UI as the game builds it: the page canvas with its loading panel and the
+// page manager, the message box, navigation with its loading canvas, and the sound manager.
+// The one seam replaced: the page templates are test pages under the game's page names, which
+// answer the page manager as each test needs. Scene 0 is registered and loaded.
 struct UIScene {
   static constexpr double kFrame = 1.0 / 60.0;
 
   engine::Engine engine;
   int builds = 0;
-  engine::Template menu = PageTemplate("Menu");
-  engine::Template manicure = PageTemplate("ManicureScreen");
-  engine::Template pedicure = PageTemplate("PedicureScreen");
-  engine::Template finalResult = PageTemplate("FinalResultPage");
-  engine::Template purchase = PageTemplate("ItemShop");
+  engine::Template menu = PageTemplate(PageLayout::kMenu);
+  engine::Template manicure = PageTemplate(PageLayout::kManicure);
+  engine::Template pedicure = PageTemplate(PageLayout::kPedicure);
+  engine::Template finalResult = PageTemplate(PageLayout::kFinalResult);
+  engine::Template purchase = PageTemplate(PageLayout::kPurchase);
 
   UIScene() {
     engine::Canvas::SetScreenSize({540, 960});
@@ -67,68 +72,16 @@ struct UIScene {
 
   void Build(engine::Scene& s) {
     ++builds;
-    auto& canvasObject = s.CreateObject("Canvas");
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    auto& loading = s.CreateObject("LoadingPanel", canvasObject);
-    loading.AddComponent<engine::UIRect>().Stretch();
-    auto& loadingImage = loading.AddComponent<engine::Image>();
-    loadingImage.color = {1.0f, 0.8f, 0.9f, 1.0f};
-
-    auto& ui = s.CreateObject("UI").AddComponent<UI>();
-    ui.UICanvas = &canvas;
-    ui.iLoadingPanel = &loadingImage;
-    ui.menuTemplate = menu;
-    ui.manicureGamePlayTemplate = manicure;
-    ui.pedicureGamePlayTemplate = pedicure;
-    ui.finalResultUITemplate = finalResult;
-    ui.purchaseTemplate = purchase;
-
-    auto& popUpRoot = s.CreateObject("PopUp");
-    auto& popUp = popUpRoot.AddComponent<PopUp>();
-    auto& popCanvasObject = s.CreateObject("PopUpCanvas", popUpRoot);
-    auto& popCanvas = popCanvasObject.AddComponent<engine::Canvas>();
-    popCanvas.sortOrder = 10;
-    auto& dim = s.CreateObject("Dim", popCanvasObject);
-    dim.AddComponent<engine::UIRect>().Stretch();
-    auto& dimImage = dim.AddComponent<engine::Image>();
-    dimImage.color = {0.1f, 0.0f, 0.2f, 0.0f};
-    auto& box = s.CreateObject("Box", popCanvasObject);
-    box.AddComponent<engine::UIRect>().sizeDelta = {800, 500};
-    auto makeButton = [&](const char* name) -> engine::GameObject& {
-      auto& b = s.CreateObject(name, box);
-      b.AddComponent<engine::UIRect>().sizeDelta = {300, 120};
-      b.AddComponent<engine::Image>();
-      b.AddComponent<engine::Button>();
-      s.CreateObject(std::string(name) + "Label", b).AddComponent<engine::UIRect>();
-      return b;
-    };
-    auto& submit = makeButton("Submit");
-    auto& cancel = makeButton("Cancel");
-    popUp.canvas = &popCanvas;
-    popUp.panel = &dimImage;
-    popUp.popUpBox = &box;
-    popUp.submit = &submit;
-    popUp.cancel = &cancel;
-    popUp.submitTextValue = &submit.transform().Child(0)->gameObject().AddComponent<engine::Label>();
-    popUp.cancelTextValue = &cancel.transform().Child(0)->gameObject().AddComponent<engine::Label>();
-    auto& detailsObject = s.CreateObject("Details", box);
-    detailsObject.AddComponent<engine::UIRect>();
-    popUp.details = &detailsObject.AddComponent<engine::Label>();
-
-    auto& navRoot = s.CreateObject("Navigation");
-    auto& nav = navRoot.AddComponent<Navigation>();
-    auto& navCanvasObject = s.CreateObject("LoadingCanvas", navRoot);
-    auto& navCanvas = navCanvasObject.AddComponent<engine::Canvas>();
-    navCanvas.sortOrder = 20;
-    navCanvasObject.SetActive(false);
-    auto& navPanelObject = s.CreateObject("Panel", navCanvasObject);
-    navPanelObject.AddComponent<engine::UIRect>().Stretch();
-    auto& navPanel = navPanelObject.AddComponent<engine::Image>();
-    navPanel.color = {0.95f, 0.85f, 0.9f, 0.0f};
-    nav.canvas = &navCanvas;
-    nav.panel = &navPanel;
-
-    s.CreateObject("Sounds").AddComponent<SoundManager>();
+    SoundLayout::Build(s);
+    PageLayout::Build(s);
+    PopUpLayout::Build(s);
+    UI* pages = s.FindComponent<UI>(true);
+    ASSERT_NE(pages, nullptr);
+    pages->menuTemplate = menu;
+    pages->manicureGamePlayTemplate = manicure;
+    pages->pedicureGamePlayTemplate = pedicure;
+    pages->finalResultUITemplate = finalResult;
+    pages->purchaseTemplate = purchase;
   }
 
   UI& ui() { return *UI::Instance.Get(); }

@@ -58,9 +58,10 @@ struct ProgressFixture : ::testing::Test {
 TEST_F(ProgressFixture, ShowsFinishedStepsOfBothListsAndGlidesThere) {
   struct Case {
     int manicureStep, pedicureStep;
+    float done;
     std::string caption;
   };
-  const Case cases[] = {{8, 3, "9/12"}, {1, 1, "0/12"}, {8, 6, "12/12"}, {4, 1, "3/12"}};
+  const Case cases[] = {{8, 3, 9, "9/12"}, {1, 1, 0, "0/12"}, {8, 6, 12, "12/12"}, {4, 1, 3, "3/12"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     Store(c.manicureStep, c.pedicureStep);
@@ -68,13 +69,12 @@ TEST_F(ProgressFixture, ShowsFinishedStepsOfBothListsAndGlidesThere) {
     bar->UpdateProgressBar();
     EXPECT_EQ(caption->text, c.caption) << "the caption changes at once";
     EXPECT_EQ(slider->MaxValue(), 12.0f);
-    const float target = static_cast<float>(c.manicureStep + c.pedicureStep - 2);
     for (int i = 0; i < 15; ++i) engine.Frame(kFrame);
-    if (before != target) {
-      EXPECT_NE(slider->Value(), target) << "still gliding after a quarter second";
+    if (before != c.done) {
+      EXPECT_NE(slider->Value(), c.done) << "still gliding after a quarter second";
     }
     for (int i = 0; i < 16; ++i) engine.Frame(kFrame);
-    EXPECT_FLOAT_EQ(slider->Value(), target);
+    EXPECT_FLOAT_EQ(slider->Value(), c.done);
   }
 }
 
@@ -85,8 +85,8 @@ TEST_F(ProgressFixture, AnUnsetStoreShowsNothingDoneRatherThanANegativeCount) {
 
 TEST_F(ProgressFixture, TheFirstBarEnabledIsTheInstance) {
   auto& other = engine.scene().CreateObject("OtherBar").AddComponent<UIProgressBarView>();
+  ASSERT_TRUE(other.IsActiveAndEnabled());
   EXPECT_EQ(UIProgressBarView::instance.Get(), bar);
-  EXPECT_NE(UIProgressBarView::instance.Get(), &other);
 }
 
 TEST(ProgressRadialTest, TheRingGlidesToTheLatestValueWhileTheCaptionChangesAtOnce) {
