@@ -119,7 +119,7 @@ void BuildDarts(engine::GameObject& hand, FullHandView& view) {
     anim.AddState("Hint", engine::AnimationClip("Hint").Pulse(1.0f, 1.15f, 0.6f).Looping());
     anim.AddState("Removed", engine::AnimationClip("Removed")
                                  .Fade(1.0f, 0.0f, 0.3f)
-                                 .Scale({1.0f, 1.0f}, {1.3f, 1.3f}, 0.3f, {.ease = engine::Ease::OutQuad}));
+                                 .Scale({1.0f, 1.0f}, {1.3f, 1.3f}, 0.3f, {.path = "", .ease = engine::Ease::OutQuad}));
     anim.AddTransition("Shown", "Hint").WhenBool("ShowIndicator", true);
     anim.AddTransition("Hint", "Shown").WhenBool("ShowIndicator", false);
     anim.AddTransitionFromAny("Removed").WhenBool("RemoveDart", true);
