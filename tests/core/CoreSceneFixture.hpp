@@ -11,6 +11,7 @@
 #include "core/GameController.hpp"
 #include "core/LevelController.hpp"
 #include "core/ManicureController.hpp"
+#include "core/ManicureStepTable.hpp"
 #include "core/ManicureView.hpp"
 #include "core/NailView.hpp"
 #include "core/PedicureController.hpp"
@@ -65,10 +66,7 @@ struct CoreSceneFixture : GameSceneFixture {
     auto* mc = s.FindComponent<ManicureController>(true);
     ASSERT_NE(mc, nullptr);
     engine::Template tool{"TestTool", [this](engine::GameObject&) { ++toolsMade; }};
-    for (ManicureStep* step : {&mc->handSanitize, &mc->cuticleRemoving, &mc->nailCliping, &mc->nailShaping,
-                               &mc->hangnailRemoving, &mc->nailPaint, &mc->uvLighting}) {
-      step->tools = {tool};
-    }
+    for (const ManicureStepRow& row : ManicureStepTable::Rows()) (mc->*row.record).tools = {tool};
   }
 
   void FindParts() {
