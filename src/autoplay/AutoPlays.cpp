@@ -11,6 +11,7 @@ const std::vector<AutoPlayEntry>& AutoPlays() {
       {"Basin", nullptr, BasinPlay},
       {"BlisterRemover", nullptr, BlisterRemoverPlay},
       {"CallusRemover", nullptr, CallusRemoverPlay},
+      {"UVLamp", nullptr, UVLampPlay},
       {"Indicator", IndicatorPlayWants, IndicatorPlay},
   };
   return plays;

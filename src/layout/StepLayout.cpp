@@ -1,14 +1,33 @@
 #include "layout/StepLayout.hpp"
 
+#include <cstddef>
+#include <vector>
+
 #include "core/ManicureController.hpp"
 #include "core/PedicureController.hpp"
 #include "layout/tools/HandSanitizerLayout.hpp"
 #include "layout/tools/PedicureToolsLayout.hpp"
+#include "layout/tools/UVLampLayout.hpp"
+
+namespace {
+
+// A step's only tool, standing at pool point `point` (the points before it stay empty).
+std::vector<engine::Template> AtPoint(std::size_t point, engine::Template tool) {
+  std::vector<engine::Template> tools(point + 1);
+  tools[point] = std::move(tool);
+  return tools;
+}
+
+constexpr std::size_t kLampPoint = 5;
+
+}  // namespace
 
 void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
   mc.handSanitize.tools = {HandSanitizerLayout::Bottle()};
+  mc.uvLighting.tools = AtPoint(kLampPoint, UVLampLayout::Lamp());
   pc.LegWashing.tools = {{}, {}, {}, {}, PedicureToolsLayout::Basin()};
   pc.LegWashing.handUITemplate = PedicureToolsLayout::BasinPanel();
   pc.blisterRemoving.tools = {PedicureToolsLayout::BlisterRemover()};
   pc.calluseRemoving.tools = {PedicureToolsLayout::CallusRemover()};
+  pc.uvLighting.tools = AtPoint(kLampPoint, UVLampLayout::Lamp());
 }

@@ -47,7 +47,7 @@ TEST_F(ToolPoolTest, EachToolGoesToItsOwnPointAndANullEntryLeavesItsPointEmpty) 
   Current().tools = {Tool("Spray"), {}, Tool("Towel")};
   pooler->PoolTools(false);
   Frame();
-  EXPECT_EQ(Standing(), (std::vector<std::string>{"Spray", "", "Towel", "", ""}));
+  EXPECT_EQ(Standing(), (std::vector<std::string>{"Spray", "", "Towel", "", "", ""}));
   engine::GameObject* spray = pooler->ToolAt(0);
   ASSERT_NE(spray, nullptr);
   EXPECT_EQ(spray->transform().LocalPosition(), pooler->poolPoints[0]->LocalPosition() + glm::vec3(0, -10, 0));
@@ -76,7 +76,7 @@ TEST_F(ToolPoolTest, PoolingAgainReplacesTheToolsAlsoWithinOneFrame) {
   // A zoom-out lands and a step change lays out the tools again in the same frame.
   pooler->PoolTools(false);
   Frame();
-  EXPECT_EQ(Standing(), (std::vector<std::string>{"Spray", "Towel", "", "", ""}));
+  EXPECT_EQ(Standing(), (std::vector<std::string>{"Spray", "Towel", "", "", "", ""}));
   EXPECT_NE(pooler->ToolAt(0), first);
 }
 
@@ -88,7 +88,7 @@ TEST_F(ToolPoolTest, ADeactivatedToolIsKeptByDestroyAllTools) {
   pooler->ToolAt(0)->SetActive(false);
   pooler->DestroyAllTools();
   Frame();
-  EXPECT_EQ(Standing(), (std::vector<std::string>{"Spray", "", "", "", ""}));
+  EXPECT_EQ(Standing(), (std::vector<std::string>{"Spray", "", "", "", "", ""}));
 }
 
 TEST_F(ToolPoolTest, WithNeitherProcedurePlayedPoolingOnlyRemovesTheOldTools) {
@@ -99,7 +99,7 @@ TEST_F(ToolPoolTest, WithNeitherProcedurePlayedPoolingOnlyRemovesTheOldTools) {
   GlobalData::isPlayingManicure = false;
   pooler->PoolTools(false);
   Frame();
-  EXPECT_EQ(Standing(), (std::vector<std::string>{"", "", "", "", ""}));
+  EXPECT_EQ(Standing(), (std::vector<std::string>{"", "", "", "", "", ""}));
 }
 
 TEST_F(ToolPoolTest, ToolsRideOnTheCameraSoAZoomKeepsThemOnScreen) {

@@ -25,3 +25,4 @@ AutoTask HandSanitizerPlay(AutoPlayer& player, engine::GameObject& tool);
 AutoTask BasinPlay(AutoPlayer& player, engine::GameObject& basin);
 AutoTask BlisterRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
 AutoTask CallusRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
+AutoTask UVLampPlay(AutoPlayer& player, engine::GameObject& lamp);
