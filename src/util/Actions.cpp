@@ -10,6 +10,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/ParticleSystem.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/TextMesh.hpp"
 #include "platform/ui/Image.hpp"
@@ -69,10 +70,11 @@ engine::Routine MoveLocal(Handle<Transform> tr, glm::vec3 position, float durati
       duration, fixedStep);
 }
 
+// The whole colour `member` of `g`, from its start to the same colour with alpha `aValue`.
 template <class G>
-engine::Routine FadeGraphic(Handle<G> g, float aValue, float duration) {
+engine::Routine FadeGraphic(Handle<G> g, float aValue, float duration, engine::Color G::*member = &G::color) {
   return Interpolate(
-      g, [g] { return g->color; }, [g](glm::vec4 c) { g->color = c; },
+      g, [g, member] { return (*g).*member; }, [g, member](glm::vec4 c) { (*g).*member = c; },
       [aValue](glm::vec4 start) { return glm::vec4(glm::vec3(start), aValue); }, duration, false);
 }
 
@@ -212,6 +214,11 @@ engine::Routine Actions::FadeTo(engine::SpriteRenderer& sr, float aValue, float 
 
 engine::Routine Actions::FadeTo(engine::TextMesh& text, float aValue, float duration) {
   return FadeGraphic(Handle<engine::TextMesh>(&text), aValue, CheckedDuration(duration, "FadeTo"));
+}
+
+engine::Routine Actions::FadeTo(engine::ParticleSystem& obj, float aValue, float aTime) {
+  return FadeGraphic(Handle<engine::ParticleSystem>(&obj), aValue, CheckedDuration(aTime, "FadeTo"),
+                     &engine::ParticleSystem::startColor);
 }
 
 engine::Routine Actions::FadeTo(engine::Image& image, float aValue, float duration) {

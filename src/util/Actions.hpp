@@ -11,6 +11,7 @@
 namespace engine {
 class Image;
 class Label;
+class ParticleSystem;
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
@@ -44,6 +45,8 @@ class Actions {
   static engine::Routine FadeTo(engine::SpriteRenderer& sr, float aValue, float aTime);
   static engine::Routine FadeTo(engine::Label& text, float aValue, float duration);
   static engine::Routine FadeTo(engine::TextMesh& text, float aValue, float duration);
+  // The start colour of the system: particles emitted from then on; those alive keep theirs.
+  static engine::Routine FadeTo(engine::ParticleSystem& obj, float aValue, float aTime);
   static engine::Routine FadeTo(engine::Image& image, float aValue, float duration);
 
   // Local scale; ends with exactly `scale`.

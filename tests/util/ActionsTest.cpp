@@ -9,6 +9,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "platform/ParticleSystem.hpp"
 #include "platform/TextMesh.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -106,6 +107,15 @@ TEST_F(ActionsFixture, EveryTimedActionEndsExactlyOnItsTarget) {
        [&](GameObject& o) { EXPECT_EQ(o.GetComponent<engine::SpriteRenderer>()->color, Color(glm::vec3(start), 0.5f)); }},
       {"FadeTo text mesh", [](GameObject& o) { return Actions::FadeTo(*o.GetComponent<engine::TextMesh>(), 0.1f, 0.2f); },
        [&](GameObject& o) { EXPECT_EQ(o.GetComponent<engine::TextMesh>()->color, Color(glm::vec3(start), 0.1f)); }},
+      {"FadeTo particle system",
+       [](GameObject& o) { return Actions::FadeTo(*o.GetComponent<engine::ParticleSystem>(), 0.4f, 0.2f); },
+       [&](GameObject& o) {
+         auto& ps = *o.GetComponent<engine::ParticleSystem>();
+         EXPECT_EQ(ps.startColor, Color(glm::vec3(start), 0.4f));
+         ps.Emit(1);
+         ASSERT_EQ(ps.ParticleCount(), 1);
+         EXPECT_EQ(ps.Particles()[0].color, Color(glm::vec3(start), 0.4f)) << "what it emits from then on";
+       }},
       {"ChangeColor image",
        [&](GameObject& o) { return Actions::ChangeColor(*o.GetComponent<engine::Image>(), targetColor, 0.3f); },
        [&](GameObject& o) { EXPECT_EQ(o.GetComponent<engine::Image>()->color, targetColor); }},
@@ -136,6 +146,9 @@ TEST_F(ActionsFixture, EveryTimedActionEndsExactlyOnItsTarget) {
     o.AddComponent<engine::Label>().color = start;
     o.AddComponent<engine::SpriteRenderer>().color = start;
     o.AddComponent<engine::TextMesh>().color = start;
+    auto& particles = o.AddComponent<engine::ParticleSystem>();
+    particles.startColor = start;
+    particles.playOnAwake = false;
     auto r = Start(c.make(o), 1.0 / 60.0);
     const int frames = RunToEnd(r, 1.0 / 60.0);
     EXPECT_FALSE(r.IsRunning()) << "still running after " << frames << " frames";
