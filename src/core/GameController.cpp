@@ -17,6 +17,7 @@
 #include "services/SoundManager.hpp"
 #include "ui/Navigation.hpp"
 #include "ui/UI.hpp"
+#include "util/CelebrationParticleSystem.hpp"
 
 namespace {
 
@@ -46,6 +47,28 @@ void GameController::OnUpdate() {
   const float dt = engine().time().DeltaTime();
   levelFinsihTime += dt;
   stageFinishTime += dt;
+}
+
+void GameController::PlayStepFinishEffect() {
+  engine::GameObject* effect = stepFinishEffect.Get();
+  if (!effect) return;
+  // From the start again when the previous step's is still playing.
+  effect->SetActive(false);
+  effect->SetActive(true);
+}
+
+void GameController::Celebrate() {
+  if (!celebration) return;
+  StopRoutine(celebrating_);
+  engine::GameObject& object = celebration->gameObject();
+  object.SetActive(false);
+  object.SetActive(true);
+  celebrating_ = StartRoutine(EndCelebration());
+}
+
+engine::Routine GameController::EndCelebration() {
+  co_await engine::WaitSeconds{kCelebrationSeconds};
+  if (celebration) celebration->Disable();
 }
 
 void GameController::DoReset() {
@@ -102,6 +125,7 @@ void GameController::NextManicureStep() {
   }
   if (s->isComplete) {
     PlayLevelCompleteSound();
+    PlayStepFinishEffect();
     if (mc) mc->StoreFingerStatus();
     AnalyticsService::StageFinish(level, m, "manicure", stageFinishTime);
     stageFinishTime = 0.0f;
@@ -140,6 +164,7 @@ void GameController::NextPedicureStep() {
   }
   if (s->isComplete) {
     PlayLevelCompleteSound();
+    PlayStepFinishEffect();
     if (PedicureController* pc = Controller::Pedicure()) pc->StoreFingerStatus();
     AnalyticsService::StageFinish(level, p, "pedicure", stageFinishTime);
     stageFinishTime = 0.0f;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/Component.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Handle.hpp"
+#include "platform/Routine.hpp"
 
+class CelebrationParticleSystem;
 class FinalResultView;
 
 // Runs the flow of a level: starts the manicure or the pedicure, moves on when a tool reports
@@ -20,6 +23,12 @@ class GameController : public engine::Component {
   float stageFinishTime = 0.0f;
   // Seconds on the current level; zeroed by Play on the menu and by the level advance.
   float levelFinsihTime = 0.0f;
+  // What the flow plays when work is done (either may be absent): the step-finish effect (an
+  // object whose effects switch it off when they are over) whenever a step ends, and the
+  // celebration when a tool finishes the last step of a half (Celebrate()).
+  engine::Handle<engine::GameObject> stepFinishEffect;
+  engine::Handle<CelebrationParticleSystem> celebration;
+  static constexpr float kCelebrationSeconds = 1.6f;
 
   void PlayManicure();
   void PlayPedicure();
@@ -33,8 +42,16 @@ class GameController : public engine::Component {
   void DoReset();
   void DoPause() {}
   void DoGameOver() {}
+  // Starts the celebration afresh; it stops firing bursts after kCelebrationSeconds and switches
+  // itself off once the last one is over.
+  void Celebrate();
 
  protected:
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  void PlayStepFinishEffect();
+  engine::Routine EndCelebration();
+  engine::RoutineHandle celebrating_;
 };

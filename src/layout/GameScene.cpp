@@ -9,6 +9,7 @@
 #include "core/ManicureController.hpp"
 #include "core/ManicureView.hpp"
 #include "core/PedicureController.hpp"
+#include "layout/EffectsLayout.hpp"
 #include "layout/FootLayout.hpp"
 #include "pedicure/PedicureView.hpp"
 #include "layout/HandLayout.hpp"
@@ -112,6 +113,7 @@ void GameScene::Build(engine::Scene& s) {
   c.manicure->manicureView = &HandLayout::Build(s, camera);
   c.pedicure->pedicureView = &FootLayout::Build(s);
   c.game->finalResultView = &ResultLayout::Build(s);
+  EffectsLayout::Build(camera, *c.game);
   PageLayout::Build(s);
   PopUpLayout::Build(s);
 }

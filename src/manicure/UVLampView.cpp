@@ -166,6 +166,8 @@ void UVLampView::Finish() {
     }
   });
   engine::Haptics::Success();
+  // The lamp ends a half of the visit: the nails are done.
+  if (GameController* game = Controller::Game()) game->Celebrate();
 }
 
 engine::Routine UVLampView::CountDown() {

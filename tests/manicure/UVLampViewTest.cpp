@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameController.hpp"
 #include "core/PedicureController.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "manicure/DragController.hpp"
@@ -17,6 +18,7 @@
 #include "platform/Collider2D.hpp"
 #include "platform/Haptics.hpp"
 #include "platform/TextMesh.hpp"
+#include "util/CelebrationParticleSystem.hpp"
 
 namespace {
 
@@ -282,6 +284,23 @@ INSTANTIATE_TEST_SUITE_P(Manicure, UVLampLateSwipe,
                                            LateSwipe{"LeftAsTheCountRunsOut", -150.0f, true},
                                            LateSwipe{"RightAsTheCountRunsOut", 150.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UVLampTest, FinishingTheManicureCelebratesAndTheStepEndBurstsBothThenSwitchOff) {
+  StartAtTheLamp();
+  GameController& game = *Controller::Game();
+  ASSERT_TRUE(game.celebration);
+  ASSERT_TRUE(game.stepFinishEffect);
+  engine::GameObject& celebration = game.celebration->gameObject();
+  engine::GameObject& burst = *game.stepFinishEffect;
+  EXPECT_FALSE(celebration.ActiveSelf());
+  ASSERT_GE(FramesUntil([&] { return LampStep().isComplete; }, 200), 0);
+  EXPECT_TRUE(celebration.ActiveSelf()) << "the nails are done";
+  EXPECT_FALSE(burst.ActiveSelf()) << "the step ends once the lamp has sunk";
+  ASSERT_GE(FramesUntil([&] { return StoredStep() == 6; }, 60), 0);
+  EXPECT_TRUE(burst.ActiveSelf());
+  EXPECT_GE(FramesUntil([&] { return !burst.ActiveSelf(); }, 90), 0) << "the burst is over within a second";
+  EXPECT_GE(FramesUntil([&] { return !celebration.ActiveSelf(); }, 150), 0) << "and so is the celebration";
+}
 
 TEST_F(UVLampTest, OnTheFootItCuresThePedicureAndEndsTheLevel) {
   // Emma's manicure is done and her pedicure is at its lamp step.
