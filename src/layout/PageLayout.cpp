@@ -17,6 +17,8 @@ namespace {
 
 const glm::vec2 kTop{0.5f, 1.0f};
 const glm::vec2 kCentre{0.5f, 0.5f};
+// ui_progress_bar_fill.svg: the track's inside (the back is 720 x 64 with a 10 px inset).
+const glm::vec2 kProgressFillSize{700.0f, 44.0f};
 
 engine::UIRect& PageRoot(engine::GameObject& root) {
   auto& rect = root.AddComponent<engine::UIRect>();
@@ -37,9 +39,14 @@ UIProgressBarView& ProgressBar(engine::GameObject& page) {
   engine::GameObject& bar = back.gameObject();
   engine::UIRect& area = UIKit::Fill(bar, "FillArea");
   area.Stretch({10.0f, 10.0f}, {-10.0f, -10.0f});
+  // The slider sizes the fill to its value; the mint art inside keeps the whole track's length
+  // and is cut off at the value, so its rounded left end always follows the track's instead of
+  // being squeezed into a square block at low values.
   engine::UIRect& fill = UIKit::Fill(area.gameObject(), "Fill");
-  fill.gameObject().AddComponent<engine::Image>().sprite = engine::Sprite{"ui_progress_bar_fill.svg"};
-  fill.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+  fill.clipChildren = true;
+  engine::Image& art = UIKit::Picture(fill.gameObject(), "FillArt", "ui_progress_bar_fill.svg", {0.0f, 0.5f}, {0.0f, 0.0f},
+                                      kProgressFillSize);
+  art.GetComponent<engine::UIRect>()->pivot = {0.0f, 0.5f};
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.fillRect = &fill;
   slider.interactable = false;
