@@ -50,11 +50,12 @@ void GameController::OnUpdate() {
 }
 
 void GameController::PlayStepFinishEffect() {
-  engine::GameObject* effect = stepFinishEffect.Get();
-  if (!effect) return;
-  // From the start again when the previous step's is still playing.
-  effect->SetActive(false);
-  effect->SetActive(true);
+  for (const auto& effect : stepFinishEffects) {
+    if (!effect) continue;
+    // From the start again when the previous step's is still playing.
+    effect->SetActive(false);
+    effect->SetActive(true);
+  }
 }
 
 void GameController::Celebrate() {

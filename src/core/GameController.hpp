@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Handle.hpp"
@@ -23,10 +25,10 @@ class GameController : public engine::Component {
   float stageFinishTime = 0.0f;
   // Seconds on the current level; zeroed by Play on the menu and by the level advance.
   float levelFinsihTime = 0.0f;
-  // What the flow plays when work is done (either may be absent): the step-finish effect (an
-  // object whose effects switch it off when they are over) whenever a step ends, and the
+  // What the flow plays when work is done (any may be absent): the step-finish effects (objects
+  // whose effects switch them off when they are over), switched on whenever a step ends, and the
   // celebration when a tool finishes the last step of a half (Celebrate()).
-  engine::Handle<engine::GameObject> stepFinishEffect;
+  std::vector<engine::Handle<engine::GameObject>> stepFinishEffects;
   engine::Handle<CelebrationParticleSystem> celebration;
   static constexpr float kCelebrationSeconds = 1.6f;
 

@@ -5,24 +5,27 @@
 #include "core/GameController.hpp"
 #include "layout/ToolKit.hpp"
 #include "platform/Camera.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/ParticleSystem.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/SpriteRenderer.hpp"
 #include "platform/Transform.hpp"
 #include "util/CelebrationParticleSystem.hpp"
 #include "util/ParticleEffects.hpp"
+#include "util/PerfectCircle.hpp"
 
 namespace {
 
 // Over the tools and everything else in the world.
+constexpr int kRingOrder = ToolKit::kEffectOrder + 3;
 constexpr int kBurstOrder = ToolKit::kEffectOrder + 4;
 
-const engine::Color kConfetti[] = {engine::ColorFromHex(0xF7A8C4u), engine::ColorFromHex(0xC9B3F5u),
-                                   engine::ColorFromHex(0xA9E5CFu), engine::ColorFromHex(0xFFE3A3u)};
+// Rose rectangles, mint dots, gold stars and lilac hearts, coloured in their art.
+const char* const kConfetti[] = {"confetti_0.svg", "confetti_1.svg", "confetti_2.svg", "confetti_3.svg"};
 
-// A one-shot puff of `count` pieces flying out from the object's place and fading.
-engine::ParticleSystem& Puff(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                             engine::Color from, engine::Color to, int count, float speed, float size) {
+// A one-shot puff of `count` pieces flying out from the object's place, tumbling and fading.
+engine::ParticleSystem& Puff(engine::GameObject& parent, const std::string& name, const std::string& sprite, int count,
+                             float speed, float size) {
   engine::GameObject& o = ToolKit::Child(parent, name);
   auto& p = o.AddComponent<engine::ParticleSystem>(engine::Sprite{sprite});
   p.orderInLayer = kBurstOrder;
@@ -39,8 +42,6 @@ engine::ParticleSystem& Puff(engine::GameObject& parent, const std::string& name
   p.radius = 0.1f;
   p.drag = 2.5f;
   p.gravityModifier = 0.08f;
-  p.startColor = from;
-  p.startColorMax = to;
   p.colorOverLifetime = engine::LifeGradient(engine::kWhite, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
   p.sizeOverLifetime = engine::LifeCurve(1.0f, 0.6f);
   // Moves with the camera: a burst during a zoom stays where it was on screen.
@@ -49,13 +50,23 @@ engine::ParticleSystem& Puff(engine::GameObject& parent, const std::string& name
 }
 
 void BuildStepFinish(engine::GameObject& pool, GameController& game) {
-  // Over the middle of the hand.
-  engine::GameObject& root = ToolKit::Child(pool, "StepFinishEffect", {0.0f, 0.6f, -1.0f});
-  auto& effects = root.AddComponent<ParticleEffects>();
-  effects.ps.push_back(&Puff(root, "Stars", "ui_star.svg", engine::kWhite, kConfetti[3], 12, 4.5f, 0.5f));
-  effects.ps.push_back(&Puff(root, "Confetti", "paint_stamp.svg", kConfetti[0], kConfetti[1], 24, 5.5f, 0.34f));
-  root.SetActive(false);
-  game.stepFinishEffect = &root;
+  // Over the middle of the hand: confetti and stars flying out of a ring that grows and fades.
+  const glm::vec3 at{0.0f, 0.6f, -1.0f};
+  engine::GameObject& burst = ToolKit::Child(pool, "StepFinishEffect", at);
+  auto& effects = burst.AddComponent<ParticleEffects>();
+  for (int i = 0; i < 4; ++i) {
+    effects.ps.push_back(&Puff(burst, "Confetti" + std::to_string(i), kConfetti[i], 7, 5.5f, 0.3f));
+  }
+  burst.SetActive(false);
+
+  engine::GameObject& ring = ToolKit::Child(pool, "StepFinishRing", at);
+  auto& circle = ring.AddComponent<PerfectCircle>();
+  circle.sprite = &ToolKit::Draw(ring, "target_ring.svg", kRingOrder);
+  circle.ps = &Puff(ring, "Sparkles", "sparkle.svg", 8, 3.0f, 0.45f);
+  circle.ps->lifetime = {0.35f, 0.5f};
+  ring.SetActive(false);
+
+  game.stepFinishEffects = {&burst, &ring};
 }
 
 void BuildCelebration(engine::GameObject& pool, GameController& game) {
@@ -66,13 +77,9 @@ void BuildCelebration(engine::GameObject& pool, GameController& game) {
   celebration.maxRandomXRange = 2.0f;
   celebration.minRandomYRange = -1.0f;
   celebration.maxRandomYRange = 3.5f;
+  const char* const pieces[] = {kConfetti[0], "sparkle.svg", kConfetti[1], "ui_star.svg", kConfetti[3], kConfetti[2]};
   for (int i = 0; i < 6; ++i) {
-    // Gold stars stay gold (a tint would muddy them); the confetti takes the salon colours.
-    const bool star = i % 2 == 0;
-    const engine::Color from = star ? engine::kWhite : kConfetti[i % 3];
-    const engine::Color to = star ? kConfetti[3] : kConfetti[(i + 1) % 3];
-    engine::ParticleSystem& burst = Puff(root, "Burst" + std::to_string(i), star ? "ui_star.svg" : "paint_stamp.svg",
-                                         from, to, star ? 10 : 18, 4.0f, star ? 0.48f : 0.32f);
+    engine::ParticleSystem& burst = Puff(root, "Burst" + std::to_string(i), pieces[i], 14, 4.0f, 0.4f);
     burst.gameObject().SetActive(false);
     celebration.particleSystems.push_back(&burst);
   }

@@ -33,8 +33,8 @@ using W = WorldKit;
 
 // Tools rest at these points (camera-local at size 5: the visible area is ±2.8 x ±5 on a 9:16
 // screen), low on the towel, clear of the panels at the bottom of the screen and of the hand.
-// The fifth point, low in the middle, is for the one tool as wide as the scene (the basin); the
-// sixth, on the middle line, for the UV lamp, which rises 3 units above it, over the fingertips.
+// The fifth point, low in the middle, is for the tools as wide as the scene (the basin, the UV
+// lamp over the toes); the sixth, on the middle line, for the UV lamp over the fingertips.
 const glm::vec3 kPoolPoints[] = {{1.95f, -2.6f, 0.0f}, {-1.95f, -2.6f, 0.0f}, {1.95f, 0.2f, 0.0f},
                                  {-1.95f, 0.6f, 0.0f}, {0.0f, -2.6f, 0.0f}, {0.0f, -0.9f, 0.0f}};
 // In front of the hand (z 0) so a tool over a finger is what a press finds.

@@ -18,16 +18,19 @@ std::vector<engine::Template> AtPoint(std::size_t point, engine::Template tool) 
   return tools;
 }
 
-constexpr std::size_t kLampPoint = 5;
+// The lamp rises 3 units above its point: over the fingertips from the middle line, over the
+// toes (which lie lower on the screen) from the low middle point.
+constexpr std::size_t kHandLampPoint = 5;
+constexpr std::size_t kFootLampPoint = 4;
 
 }  // namespace
 
 void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
   mc.handSanitize.tools = {HandSanitizerLayout::Bottle()};
-  mc.uvLighting.tools = AtPoint(kLampPoint, UVLampLayout::Lamp());
+  mc.uvLighting.tools = AtPoint(kHandLampPoint, UVLampLayout::Lamp());
   pc.LegWashing.tools = {{}, {}, {}, {}, PedicureToolsLayout::Basin()};
   pc.LegWashing.handUITemplate = PedicureToolsLayout::BasinPanel();
   pc.blisterRemoving.tools = {PedicureToolsLayout::BlisterRemover()};
   pc.calluseRemoving.tools = {PedicureToolsLayout::CallusRemover()};
-  pc.uvLighting.tools = AtPoint(kLampPoint, UVLampLayout::Lamp());
+  pc.uvLighting.tools = AtPoint(kFootLampPoint, UVLampLayout::Lamp());
 }

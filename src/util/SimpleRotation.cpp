@@ -3,23 +3,14 @@
 #include "platform/Engine.hpp"
 #include "platform/Transform.hpp"
 
-namespace {
+glm::vec3 AxisRotation::Turn() const { return axis_ * (rotationSpeed * engine().time().DeltaTime()); }
 
-float Degrees(engine::Component& c, float speed) { return speed * c.engine().time().DeltaTime(); }
-
-}  // namespace
-
-void SimpleRotation::OnUpdate() { transform().Rotate({0.0f, 0.0f, Degrees(*this, rotationSpeed)}); }
-
-void XRotation::OnUpdate() { transform().Rotate({Degrees(*this, rotationSpeed), 0.0f, 0.0f}); }
-
-void YRotation::OnUpdate() { transform().Rotate({0.0f, Degrees(*this, rotationSpeed), 0.0f}); }
+void AxisRotation::OnUpdate() { transform().Rotate(Turn()); }
 
 void ZRotation::OnUpdate() {
-  const glm::vec3 turn(0.0f, 0.0f, Degrees(*this, rotationSpeed));
   if (isSelf) {
-    transform().Rotate(turn);
+    AxisRotation::OnUpdate();
   } else {
-    transform().SetRotation(engine::Transform::EulerToQuat(turn) * transform().Rotation());
+    transform().SetRotation(engine::Transform::EulerToQuat(Turn()) * transform().Rotation());
   }
 }

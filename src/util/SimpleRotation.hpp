@@ -1,37 +1,44 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "platform/Component.hpp"
 
-// Steady spinning, in degrees per second of the frame's duration. SimpleRotation, XRotation and
-// YRotation turn about the object's own z, x and y axes; ZRotation about z, in the object's own
-// space or (by default) the world's.
-class SimpleRotation : public engine::Component {
+// Steady spinning, `rotationSpeed` degrees per second of the frame's duration, about one axis of
+// the object's own: SimpleRotation and ZRotation turn about z, XRotation about x, YRotation
+// about y. ZRotation turns in the world's space unless `isSelf` is set.
+class AxisRotation : public engine::Component {
  public:
   float rotationSpeed = 20.0f;
 
  protected:
+  explicit AxisRotation(glm::vec3 axis) : axis_(axis) {}
+  // This frame's turn, in Euler degrees.
+  glm::vec3 Turn() const;
   void OnUpdate() override;
+
+ private:
+  glm::vec3 axis_;
 };
 
-class XRotation : public engine::Component {
+class SimpleRotation : public AxisRotation {
  public:
-  float rotationSpeed = 20.0f;
-
- protected:
-  void OnUpdate() override;
+  SimpleRotation() : AxisRotation({0.0f, 0.0f, 1.0f}) {}
 };
 
-class YRotation : public engine::Component {
+class XRotation : public AxisRotation {
  public:
-  float rotationSpeed = 20.0f;
-
- protected:
-  void OnUpdate() override;
+  XRotation() : AxisRotation({1.0f, 0.0f, 0.0f}) {}
 };
 
-class ZRotation : public engine::Component {
+class YRotation : public AxisRotation {
  public:
-  float rotationSpeed = 20.0f;
+  YRotation() : AxisRotation({0.0f, 1.0f, 0.0f}) {}
+};
+
+class ZRotation : public AxisRotation {
+ public:
+  ZRotation() : AxisRotation({0.0f, 0.0f, 1.0f}) {}
   bool isSelf = false;
 
  protected:

@@ -25,7 +25,7 @@ class AutoPlayUVLamp : public GameSceneFixture {
     Start();
     AutoPlayer::Options options;
     options.seed = seed;
-    options.manicureOnly = true;
+    options.halfOnly = true;
     AutoPlayer player(*engine, options);
     bool wentAway = false;
     for (int frame = 0; frame < 1200 && !player.Finished() && !player.Failed(); ++frame) {

@@ -1,15 +1,21 @@
 // The UV lamp on the real game scene: its rise and countdown without a touch, the swipes that
 // send it away and bring it back, and the step it ends for the hand and for the foot.
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/GameController.hpp"
 #include "core/PedicureController.hpp"
+#include "pedicure/FrontToeView.hpp"
+#include "pedicure/FullToeView.hpp"
+#include "pedicure/PedicureView.hpp"
+#include "pedicure/ToeNailView.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "manicure/DragController.hpp"
 #include "manicure/PoolerView.hpp"
@@ -18,6 +24,7 @@
 #include "platform/Collider2D.hpp"
 #include "platform/Haptics.hpp"
 #include "platform/TextMesh.hpp"
+#include "support/FramesUntil.hpp"
 #include "util/CelebrationParticleSystem.hpp"
 
 namespace {
@@ -57,14 +64,9 @@ class UVLampTest : public GameSceneFixture {
   Step& LampStep() { return Manicure().uvLighting; }
   int StoredStep() { return store->GetInt("MANICURE_STEP"); }
 
-  // Frames until `done` holds (at most `limit`); -1 when it never did.
   template <class Done>
   int FramesUntil(Done&& done, int limit) {
-    for (int i = 0; i <= limit; ++i) {
-      if (done()) return i;
-      Frame();
-    }
-    return -1;
+    return ::FramesUntil(*engine, kFrame, std::forward<Done>(done), limit);
   }
 
   // Seconds of frames with the pointer held at `at`.
@@ -116,6 +118,14 @@ TEST_F(UVLampTest, UntouchedItRisesCountsDownInOneAndAHalfSecondsAndEndsTheStepA
   EXPECT_FLOAT_EQ(LampY(), UVLampView::kOnY);
   const glm::vec3 onScreen = Camera().WorldToScreen(lamp.transform().Position());
   EXPECT_NEAR(onScreen.x / static_cast<float>(engine::Camera::ScreenSize().x), 0.5f, 0.01f);
+  // Its opening (1.5 either side of its middle, from its foot 1.4 below the middle to 0.4 above)
+  // holds the nails of the index, middle and ring fingers.
+  for (int k = 1; k <= 3; ++k) {
+    const glm::vec3 nail = lamp.transform().InverseTransformPoint(Finger(k).transform().Position());
+    EXPECT_LT(std::abs(nail.x), 1.5f) << "finger " << k + 1;
+    EXPECT_GT(nail.y, -1.4f) << "finger " << k + 1;
+    EXPECT_LT(nail.y, 0.4f) << "finger " << k + 1;
+  }
   EXPECT_TRUE(lamp.particleEffect->ActiveSelf());
   EXPECT_TRUE(lamp.anim->GetBool("Glow"));
 
@@ -210,7 +220,7 @@ TEST_F(UVLampTest, AwayItsSwipeHintIsDrawnOverTheHand) {
   const auto file = std::filesystem::temp_directory_path() / "uv_lamp_away.png";
   ASSERT_TRUE(engine::Display::SavePng(file, pixels, size, error)) << error;
   // The white palm of the pointing hand, where the back of the client's hand would be skin.
-  const glm::vec3 palm = Camera().WorldToScreen(lamp.indicator->transform().TransformPoint({0.12f, -0.3f, 0.0f}));
+  const glm::vec3 palm = Camera().WorldToScreen(lamp.indicator->transform().TransformPoint({0.17f, -0.7f, 0.0f}));
   const int x = static_cast<int>(palm.x);
   const int y = size.y - 1 - static_cast<int>(palm.y);
   const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * size.x + x) * 4];
@@ -289,15 +299,17 @@ TEST_F(UVLampTest, FinishingTheManicureCelebratesAndTheStepEndBurstsBothThenSwit
   StartAtTheLamp();
   GameController& game = *Controller::Game();
   ASSERT_TRUE(game.celebration);
-  ASSERT_TRUE(game.stepFinishEffect);
+  ASSERT_EQ(game.stepFinishEffects.size(), 2u);
   engine::GameObject& celebration = game.celebration->gameObject();
-  engine::GameObject& burst = *game.stepFinishEffect;
+  engine::GameObject& burst = *game.stepFinishEffects[0];
+  engine::GameObject& ring = *game.stepFinishEffects[1];
   EXPECT_FALSE(celebration.ActiveSelf());
   ASSERT_GE(FramesUntil([&] { return LampStep().isComplete; }, 200), 0);
   EXPECT_TRUE(celebration.ActiveSelf()) << "the nails are done";
-  EXPECT_FALSE(burst.ActiveSelf()) << "the step ends once the lamp has sunk";
+  EXPECT_FALSE(burst.ActiveSelf() || ring.ActiveSelf()) << "the step ends once the lamp has sunk";
   ASSERT_GE(FramesUntil([&] { return StoredStep() == 6; }, 60), 0);
-  EXPECT_TRUE(burst.ActiveSelf());
+  EXPECT_TRUE(burst.ActiveSelf() && ring.ActiveSelf());
+  EXPECT_GE(FramesUntil([&] { return !ring.ActiveSelf(); }, 40), 0) << "the ring is gone in half a second";
   EXPECT_GE(FramesUntil([&] { return !burst.ActiveSelf(); }, 90), 0) << "the burst is over within a second";
   EXPECT_GE(FramesUntil([&] { return !celebration.ActiveSelf(); }, 150), 0) << "and so is the celebration";
 }
@@ -310,16 +322,22 @@ TEST_F(UVLampTest, OnTheFootItCuresThePedicureAndEndsTheLevel) {
     s.SetInt("PEDICURE_STEP", 5);
   };
   Start();
-  engine::GameObject* play = Find(UIMenu::Instance->gameObject(), "PlayButton");
-  ASSERT_NE(play, nullptr);
-  Tap(play->GetComponent<engine::UIRect>()->ScreenPosition());
-  ASSERT_GE(FramesUntil([] { return GlobalData::isPlayingPedicure; }, 120), 0);
-  // What the foot view does when it shows the whole foot.
-  PoolerView::instance->toolPoolerView->PoolTools(false);
-  Frame();
-  ASSERT_NE(Lamp(), nullptr) << "the pedicure's lamp step has the lamp";
+  PressPlayAndWaitForTheLamp();
+  ASSERT_TRUE(GlobalData::isPlayingPedicure);
+  // Over the toes.
   Step& step = Controller::Pedicure()->uvLighting;
-  EXPECT_NEAR(FramesUntil([&] { return step.isComplete; }, 200), 120, 4);
+  UVLampView& lamp = *Lamp();
+  EXPECT_NEAR(FramesUntil([&] { return lamp.enableCountDown; }, 60), 30, 2);
+  // On, its opening (1.5 either side of its middle, from its foot 1.4 below the middle to 0.4
+  // above) holds the toe nails.
+  FrontToeView& front = *Controller::Pedicure()->pedicureView->fullToeView->frontToeView;
+  for (int k = 0; k < 4; ++k) {
+    const glm::vec3 nail = lamp.transform().InverseTransformPoint(front.toeNailViews[static_cast<size_t>(k)]->transform().Position());
+    EXPECT_LT(std::abs(nail.x), 1.5f) << "toe " << k + 1;
+    EXPECT_GT(nail.y, -1.4f) << "toe " << k + 1;
+    EXPECT_LT(nail.y, 0.4f) << "toe " << k + 1;
+  }
+  EXPECT_NEAR(FramesUntil([&] { return step.isComplete; }, 200), 90, 3);
   // Both halves done: the level is finished and the next one waits.
   EXPECT_NEAR(FramesUntil([&] { return store->GetInt("GAME_LEVEL") == 2; }, 120), 60, 2);
 }

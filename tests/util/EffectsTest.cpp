@@ -1,6 +1,7 @@
 // The self-running effects: each ends by switching its own object off, ready to be switched on
 // again.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/ParticleSystem.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Transform.hpp"
+#include "support/FramesUntil.hpp"
 #include "util/CelebrationParticleSystem.hpp"
 #include "util/ParticleEffect.hpp"
 #include "util/ParticleEffects.hpp"
@@ -33,14 +35,9 @@ struct EffectsTest : ::testing::Test {
     return p;
   }
   void Frame() { engine.Frame(kFrame); }
-  // Frames until `done` holds (at most `limit`); -1 when it never did.
   template <class Done>
   int FramesUntil(Done&& done, int limit) {
-    for (int i = 0; i <= limit; ++i) {
-      if (done()) return i;
-      Frame();
-    }
-    return -1;
+    return ::FramesUntil(engine, kFrame, std::forward<Done>(done), limit);
   }
 };
 

@@ -16,6 +16,7 @@ namespace {
 constexpr int kLampShadowOrder = -6;
 constexpr int kLampOrder = -5;
 constexpr int kLampFaceOrder = -4;
+constexpr int kCounterOrder = -3;
 constexpr int kLightOrder = ToolKit::kEffectOrder;
 constexpr int kHintOrder = ToolKit::kEffectOrder + 1;
 
@@ -65,13 +66,16 @@ engine::Template UVLampLayout::Lamp() {
               *lights[i] = &light;
             }
 
+            // The display lights up while the lamp is on (the animator fades it with the glow).
+            engine::GameObject& screen = ToolKit::Child(root, "Screen", {0.0f, 0.72f, 0.0f});
+            ToolKit::Draw(screen, "uv_lamp_display.svg", kLampFaceOrder).color.a = 0.0f;
             engine::GameObject& display = ToolKit::Child(root, "Counter", {0.0f, 0.72f, 0.0f});
             auto& counter = display.AddComponent<engine::TextMesh>();
             counter.text = std::to_string(UVLampView::kStartCount);
             counter.fontSize = 0.3f;
             counter.color = kDisplayText;
             counter.bold = true;
-            counter.orderInLayer = kLampFaceOrder;
+            counter.orderInLayer = kCounterOrder;
             lamp.counterText = &counter;
 
             // The curing light over the nails: dark until the lamp is on.
@@ -79,9 +83,11 @@ engine::Template UVLampLayout::Lamp() {
             ToolKit::Draw(glow, "uv_lamp_glow.svg", kLightOrder).color.a = 0.0f;
             lamp.particleEffect = &Glitter(root).gameObject();
 
-            // The swipe hint under the lamp when it has been pulled away: a finger sliding right.
+            // The swipe hint over the back of the hand once the lamp has been pulled away behind
+            // it: a hand under a left-right arrow, 1.6 units wide, sliding to the right.
             engine::GameObject& hint = ToolKit::Child(root, "SwipeHint", {0.0f, 2.3f, 0.0f});
-            ToolKit::Draw(hint, "sanitize_indicator.svg", kHintOrder);
+            hint.transform().SetLocalScale(glm::vec3(1.6f / 2.4f));
+            ToolKit::Draw(hint, "hint_swipe.svg", kHintOrder);
             hint.SetActive(false);
             auto& hintAnim = hint.AddComponent<engine::Animator>();
             hintAnim.AddState("Slide", engine::AnimationClip("Slide")
@@ -90,10 +96,12 @@ engine::Template UVLampLayout::Lamp() {
             lamp.indicator = &hint;
 
             auto& anim = root.AddComponent<engine::Animator>();
-            anim.AddState("Off", engine::AnimationClip("Off").Fade(0.0f, 0.0f, 0.1f, At("Glow")));
+            anim.AddState("Off",
+                          engine::AnimationClip("Off").Fade(0.0f, 0.0f, 0.1f, At("Glow")).Fade(0.0f, 0.0f, 0.1f, At("Screen")));
             // Breathing with the lights' 1.1 s cycle.
             anim.AddState("Glow", engine::AnimationClip("Glow")
                                       .Fade(0.8f, 1.0f, 1.1f, At("Glow", true))
+                                      .Fade(1.0f, 1.0f, 1.1f, At("Screen"))
                                       .Scale({1.0f, 1.0f}, {1.06f, 1.1f}, 1.1f, At("Glow", true))
                                       .Looping());
             anim.AddTransition("Off", "Glow").WhenBool("Glow", true).CrossFade(0.3f);
