@@ -11,6 +11,8 @@ const std::vector<AutoPlayEntry>& AutoPlays() {
       {"Basin", nullptr, BasinPlay},
       {"BlisterRemover", nullptr, BlisterRemoverPlay},
       {"CallusRemover", nullptr, CallusRemoverPlay},
+      {"NailCliper", nullptr, NailCliperPlay},
+      {"NailShapePanel", nullptr, NailShapingPlay},
       {"Indicator", IndicatorPlayWants, IndicatorPlay},
   };
   return plays;
