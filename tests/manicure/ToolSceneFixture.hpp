@@ -7,6 +7,7 @@
 #include "core/LevelController.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "layout/PageLayout.hpp"
+#include "manicure/CuttableNailView.hpp"
 #include "manicure/PoolerView.hpp"
 #include "manicure/ToolPoolerView.hpp"
 #include "manicure/UIManicureView.hpp"
