@@ -51,23 +51,23 @@ namespace {
 // Each cuttable nail draws inside a mask group of its own; no other drawing uses these ids.
 int nextNailMaskGroup = 1000;
 
-// The clippings a cut sends falling from the free edge, spinning as they go.
+// The crescents a cut sends falling from the free edge, spinning as they go.
 engine::GameObject& Clippings(engine::GameObject& nail) {
   engine::GameObject& o = WorldKit::Child(nail, "Clippings", {0.0f, 0.43f, 0.0f});
-  auto& p = o.AddComponent<engine::ParticleSystem>(engine::Sprite{"paint_stamp.svg"});
+  auto& p = o.AddComponent<engine::ParticleSystem>(engine::Sprite{"nail_clipping.svg"});
   p.orderInLayer = WorldKit::kClippings;
   p.duration = 1.0f;
-  p.bursts = {{0.0f, 4}};
-  p.lifetime = {0.7f, 0.95f};
-  p.speed = {0.4f, 1.1f};
-  p.size = {0.12f, 0.2f};
+  p.bursts = {{0.0f, 2}};
+  p.lifetime = {0.75f, 0.95f};
+  p.speed = {0.4f, 0.9f};
+  // nail_clipping.svg is 0.48 wide, the edge of a nail at scale 1.
+  p.size = {0.22f, 0.42f};
   p.shape = engine::EmitShape::Cone;
   p.angle = 140.0f;
   p.radius = 0.15f;
   p.rotation = {0.0f, 360.0f};
   p.angularVelocity = {-400.0f, 400.0f};
   p.gravityModifier = 0.35f;
-  p.startColor = engine::ColorFromHex(0xFFF4E8u);
   p.colorOverLifetime = engine::LifeGradient(engine::kWhite, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
   p.space = engine::ParticleSpace::World;
   o.SetActive(false);

@@ -66,8 +66,8 @@ UIRadialProgressBarView& UIKit::Ring(engine::GameObject& parent, glm::vec2 ancho
 }
 
 engine::Button& UIKit::RoundButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
-                                   glm::vec2 anchor, glm::vec2 offset, std::function<void()> click) {
-  engine::Button& button = Press(parent, name, "ui_button_round.svg", anchor, offset, {160.0f, 160.0f}, std::move(click));
+                                   glm::vec2 anchor, glm::vec2 offset, std::function<void()> click, const std::string& face) {
+  engine::Button& button = Press(parent, name, face, anchor, offset, {160.0f, 160.0f}, std::move(click));
   Picture(button.gameObject(), "Icon", icon, {0.5f, 0.5f}, {0.0f, 2.0f}, {96.0f, 96.0f});
   return button;
 }

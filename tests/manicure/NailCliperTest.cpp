@@ -168,7 +168,9 @@ TEST_F(NailCliper, TheHintShowsOnceAfterPlacingAndAgainAfterAReleaseOnlyWhileNai
   Release();
   for (int i = 0; i < 15 && going; ++i) {
     Steps(1);
-    if (going) EXPECT_FALSE(going->indicator->ActiveSelf());
+    if (going) {
+      EXPECT_FALSE(going->indicator->ActiveSelf());
+    }
   }
 }
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NailView.hpp"
-#include "layout/HandLayout.hpp"
+#include "layout/NailLayout.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "manicure/DragController.hpp"
 #include "manicure/NailShapperView.hpp"
@@ -100,7 +100,7 @@ TEST_F(NailShapper, TheFileRefusesToMoveBeforeAShapeIsChosen) {
   EXPECT_FALSE(Controller::instance->dragController()->isDragging) << "its grip is switched off";
   EXPECT_FALSE(file->isDragging);
   EXPECT_NEAR(glm::length(Tool().transform().Position() - resting), 0.0f, 1e-4f);
-  EXPECT_NEAR(Mask(2).LocalScale().x, HandLayout::kFilingMaskScale, 1e-5f);
+  EXPECT_NEAR(Mask(2).LocalScale().x, NailLayout::kFilingMaskScale, 1e-5f);
   Release();
 
   ChooseShape(3);
@@ -186,7 +186,7 @@ TEST_P(NailShapperStrokes, AStrokeThatStartsBelowScaleOneFinishesTheNail) {
 INSTANTIATE_TEST_SUITE_P(Scales, NailShapperStrokes,
                          ::testing::Values(StrokeCase{"FromOnePointFive", 1.5f, 5}, StrokeCase{"FromExactlyOne", 1.0f, 2},
                                            StrokeCase{"FromJustBelowOne", 0.99f, 1},
-                                           StrokeCase{"FromTheLayout", HandLayout::kFilingMaskScale, 3}),
+                                           StrokeCase{"FromTheLayout", NailLayout::kFilingMaskScale, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NailShapper, QuickStrokesStartFromThePartlyShrunkMask) {
@@ -342,7 +342,7 @@ TEST_F(NailShapper, ARestartMidStepResumesShapingWithTheNailsClippedAndNoShapeCh
     EXPECT_TRUE(f.nailClipped) << "finger " << k + 1 << ": the clipping step is done";
     EXPECT_FALSE(f.nailShaped) << "finger " << k + 1 << ": a step not finished starts again";
     EXPECT_TRUE(Finger(k).cuttableNailView->IsCut());
-    EXPECT_NEAR(Mask(k).LocalScale().x, HandLayout::kFilingMaskScale, 1e-5f);
+    EXPECT_NEAR(Mask(k).LocalScale().x, NailLayout::kFilingMaskScale, 1e-5f);
   }
   ZoomOnto(2);
   EXPECT_FALSE(file->isNailShapeSelected) << "locked again until a shape is chosen";
