@@ -1,7 +1,7 @@
-// The automatic player on Emma's clipping and shaping steps, through pointer input alone: it
-// clips the five nails, shapes each one with a shape of its own (seeded) choice, and the game
-// stops at painting, whose brush has yet to come. A restart then resumes at painting with the
-// shapes the store holds.
+// The automatic player on Emma's clipping and shaping steps, hand and foot, through pointer input
+// alone: it clips the five nails, shapes each one (on the hand with a shape of its own seeded
+// choice), and the game stops at painting, whose brush has yet to come. A restart then resumes
+// at painting with the shapes the store holds.
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/AutoPlayer.hpp"
+#include "core/PedicureController.hpp"
 #include "core/NailView.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "platform/SpriteMask.hpp"
@@ -17,13 +18,13 @@ namespace {
 
 class NailToolPlays : public GameSceneFixture {
  protected:
-  // Plays from the menu until the stored step reaches `step` or the bound runs out.
-  bool PlayUntilStep(int step, std::uint64_t seed, int maxFrames) {
+  // Plays from the menu until the stored step (of `key`) reaches `step` or the bound runs out.
+  bool PlayUntilStep(int step, std::uint64_t seed, int maxFrames, const char* key = "MANICURE_STEP") {
     AutoPlayer::Options options;
     options.seed = seed;
     AutoPlayer player(*engine, options);
     for (int i = 0; i < maxFrames; ++i) {
-      if (store->GetInt("MANICURE_STEP") >= step) return true;
+      if (store->GetInt(key) >= step) return true;
       player.BeforeFrame();
       Frame();
     }
@@ -77,6 +78,24 @@ TEST_F(NailToolPlays, ClipAndShapeEmmasNailsThenARestartResumesAtPaintingWithThe
     ASSERT_TRUE(nail->gameObject().ActiveSelf()) << "the shaped nail shows";
     EXPECT_EQ(nail->GetComponent<engine::SpriteMask>()->sprite, Manicure().nails[static_cast<size_t>(shapes[static_cast<size_t>(k)])]);
   }
+}
+
+TEST_F(NailToolPlays, ClipAndShapeEmmasToeNails) {
+  seed = [](engine::Store& s) {
+    s.SetInt("MANICURE_STEP", 6);
+    s.SetInt("MANICURE_COMPLETE", 1);
+    s.SetInt("PEDICURE_STEP", 2);
+  };
+  Start();
+  ASSERT_TRUE(PlayUntilStep(4, 3, 60 * 60, "PEDICURE_STEP")) << "stuck at step " << store->GetInt("PEDICURE_STEP");
+  for (const ToeFingerStatus& t : Controller::Pedicure()->toeFingers) {
+    EXPECT_TRUE(t.nailClipped) << "toe " << t.fingerIndex;
+    EXPECT_TRUE(t.nailShaped) << "toe " << t.fingerIndex;
+  }
+  const auto finished = Analytics("stage_finish");
+  ASSERT_EQ(finished.size(), 2u);
+  EXPECT_EQ(finished[0]["params"]["name"], "pedicure");
+  EXPECT_EQ(finished[1]["params"]["stage"], 3);
 }
 
 }  // namespace

@@ -5,27 +5,44 @@
 #include <gtest/gtest.h>
 
 #include "core/LevelController.hpp"
+#include "core/PedicureController.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "layout/PageLayout.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "manicure/PoolerView.hpp"
 #include "manicure/ToolPoolerView.hpp"
 #include "manicure/UIManicureView.hpp"
+#include "pedicure/FrontToeView.hpp"
+#include "pedicure/FullToeView.hpp"
+#include "pedicure/PedicureView.hpp"
+#include "pedicure/ToeNailView.hpp"
 #include "platform/Haptics.hpp"
 
-// The game scene with Emma's manicure started at a stored step, and a finger that works the
-// tools through the input queue. Frames here last exactly one physics step of kStep seconds (a
+// The game scene with Emma's manicure or pedicure started at a stored step, and a finger that
+// works the tools through the input queue. Frames here last exactly one physics step of kStep seconds (a
 // power of two, so held time adds up exactly).
 struct ToolSceneFixture : GameSceneFixture {
   static constexpr double kStep = 1.0 / 32.0;
 
-  // Emma's steps: 1 sanitising, 2 clipping, 3 shaping, 4 painting, 5 the lamp.
+  // Emma's manicure: 1 sanitising, 2 clipping, 3 shaping, 4 painting, 5 the lamp.
   void StartAt(int manicureStep) {
     seed = [manicureStep](engine::Store& s) { s.SetInt("MANICURE_STEP", manicureStep); };
+    Begin();
+  }
+  // Emma's pedicure, her manicure done: 1 the basin, 2 clipping, 3 shaping, 4 painting, 5 the lamp.
+  void StartPedicureAt(int pedicureStep) {
+    seed = [pedicureStep](engine::Store& s) {
+      s.SetInt("MANICURE_STEP", 6);
+      s.SetInt("MANICURE_COMPLETE", 1);
+      s.SetInt("PEDICURE_STEP", pedicureStep);
+    };
+    Begin();
+  }
+  void Begin() {
     Start();
     PressPlay();
-    ASSERT_EQ(CurrentPage(), PageLayout::kManicure);
-    // Whole-hand tools are laid out when the camera has come back to the hand.
+    ASSERT_TRUE(CurrentPage() == PageLayout::kManicure || CurrentPage() == PageLayout::kPedicure) << CurrentPage();
+    // Whole-hand (whole-foot) tools are laid out when the camera (the foot) has arrived.
     Seconds(1.2);
     engine->time().fixedDeltaTime = kStep;
     engine::Haptics::ClearRecent();
@@ -84,6 +101,14 @@ struct ToolSceneFixture : GameSceneFixture {
   // A point of finger k's long nail, in its nail box (0.6 x 1.2, pivot at the centre).
   glm::vec3 NailPoint(int k, glm::vec2 inBox) {
     return Finger(k).cuttableNailView->transform().TransformPoint(glm::vec3(inBox, 0.0f));
+  }
+
+  PedicureController& Pedicure() { return *Controller::Pedicure(); }
+  FrontToeView& Front() { return *Pedicure().pedicureView->fullToeView->frontToeView; }
+  ToeNailView& Toe(int k) { return *Front().toeNailViews[static_cast<size_t>(k)]; }
+  // A point of toe k's long nail, in its nail box.
+  glm::vec3 ToeNailPoint(int k, glm::vec2 inBox) {
+    return Toe(k).cuttableNailView->transform().TransformPoint(glm::vec3(inBox, 0.0f));
   }
 
   int SuccessPulses() const {

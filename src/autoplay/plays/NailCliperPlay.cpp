@@ -1,6 +1,6 @@
 // The nail clipper: hold its jaw on the tip of each long nail until the snap cuts it (the
-// finger's indicator goes out), nearest nail first, then let go; the clipper sinks and the next
-// step comes.
+// finger's or toe's indicator goes out), nearest nail first, then let go; the clipper sinks and
+// the next step comes.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,12 +12,15 @@
 
 namespace {
 
-// The fingers whose indicator still asks for a cut.
+// The fingers and toes whose indicator still asks for a cut (a toe carries the tag "Nail" of
+// its tap target, like the long nail it holds).
 std::vector<engine::GameObject*> Waiting(AutoPlayer& player) {
   std::vector<engine::GameObject*> out;
-  for (engine::GameObject* finger : player.WithTag("Finger")) {
-    const engine::Transform* indicator = finger->transform().Find("Indicator");
-    if (indicator && indicator->gameObject().ActiveSelf() && finger->transform().Find("CuttableNail")) out.push_back(finger);
+  for (const char* tag : {"Finger", "Nail"}) {
+    for (engine::GameObject* digit : player.WithTag(tag)) {
+      const engine::Transform* indicator = digit->transform().Find("Indicator");
+      if (indicator && indicator->gameObject().ActiveSelf() && digit->transform().Find("CuttableNail")) out.push_back(digit);
+    }
   }
   return out;
 }
