@@ -14,7 +14,9 @@
 #include "manicure/NailShapperView.hpp"
 #include "manicure/UINailShapeView.hpp"
 #include "platform/Collider2D.hpp"
+#include "platform/ParticleSystem.hpp"
 #include "platform/SpriteMask.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/ui/UIRect.hpp"
 #include "screens/UINailShopView.hpp"
 #include "ToolSceneFixture.hpp"
@@ -233,6 +235,26 @@ INSTANTIATE_TEST_SUITE_P(Moves, NailShapperRubs,
                                            RubCase{"TenAndAHalfPixelsLeft", {-10.5f, 0.0f}, true},
                                            RubCase{"Vertical", {0.0f, 40.0f}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NailShapper, TheRaspAndTheDustComeWithRubbingAndGoWhenTheFileIsHeldStill) {
+  ZoomOnto(2);
+  ChooseShape(1);
+  auto* rasp = Tool().GetComponent<engine::AudioSource>();
+  auto* dust = file->particles->GetComponent<engine::ParticleSystem>();
+  ASSERT_TRUE(rasp && dust);
+  EXPECT_FLOAT_EQ(rasp->volume, 0.0f);
+  EXPECT_TRUE(rasp->loop);
+  Grab(Tool());
+  Settle();
+  Rub(3);
+  EXPECT_GT(rasp->volume, 0.3f);
+  EXPECT_TRUE(dust->IsEmitting()) << "from the first rubbing step";
+  // Each still step starts the 0.1 s fade again from where it is: down by half a step.
+  Steps(6);
+  EXPECT_LT(rasp->volume, 0.03f);
+  EXPECT_FALSE(dust->IsEmitting());
+  EXPECT_GT(file->time, 0.0f) << "the stroke's time so far is kept";
+}
 
 TEST_F(NailShapper, ASlowPointerCountsOnceItIsFarEnoughFromTheLastCountedPlace) {
   ZoomOnto(2);
