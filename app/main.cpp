@@ -165,8 +165,9 @@ int main(int argc, char** argv) {
     if (player) player->BeforeFrame();
     std::string shot;
     if (shots) {
-      shot = shots->BeforeFrame(eng.input().PointerHeld() || (player && player->PointerHeld()),
-                                player && player->MidwayThisFrame());
+      // The automatic player says itself when its work is under way; holding a tool half a
+      // second is the middle of a step only when a person plays.
+      shot = shots->BeforeFrame(!player && eng.input().PointerHeld(), player && player->MidwayThisFrame());
       if (!shot.empty()) display->CaptureNextFrame();
     }
     eng.Frame(delta);

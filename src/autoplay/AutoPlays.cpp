@@ -12,6 +12,8 @@ const std::vector<AutoPlayEntry>& AutoPlays() {
       {"BlisterRemover", nullptr, BlisterRemoverPlay},
       {"CallusRemover", nullptr, CallusRemoverPlay},
       {"UVLamp", nullptr, UVLampPlay},
+      {"NailCliper", nullptr, NailCliperPlay},
+      {"NailShapePanel", nullptr, NailShapingPlay},
       {"Indicator", IndicatorPlayWants, IndicatorPlay},
   };
   return plays;

@@ -58,14 +58,6 @@ void BuildAnimator(engine::GameObject& root, UIMenu& menu) {
   anim.AddTransitionFromAny(UIMenu::kExitState).WhenTrigger(UIMenu::kExitTrigger);
 }
 
-// Round buttons: the icon sits on the face, 2 px above the art's centre (face centre (80, 78)).
-engine::Button& RoundButton(engine::GameObject& parent, const char* name, const char* icon, glm::vec2 anchor,
-                            glm::vec2 offset, std::function<void()> click) {
-  engine::Button& button = UIKit::Press(parent, name, "ui_button_round.svg", anchor, offset, {160.0f, 160.0f}, std::move(click));
-  UIKit::Picture(button.gameObject(), "Icon", icon, kCentre, {0.0f, 2.0f}, {96.0f, 96.0f});
-  return button;
-}
-
 void PlaySound(SoundManager::Source SoundManager::*slot) {
   if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->*slot);
 }
@@ -119,7 +111,7 @@ void BuildMenu(engine::GameObject& root) {
   auto& sound = root.AddComponent<UISound>();
   sound.soundOnSprite = engine::Sprite{"icon_sound_on.svg"};
   sound.soundOffSprite = engine::Sprite{"icon_sound_off.svg"};
-  engine::Button& soundButton = RoundButton(root, "SoundButton", "icon_sound_on.svg", kTopLeft, {130.0f, -130.0f}, [] {
+  engine::Button& soundButton = UIKit::RoundButton(root, "SoundButton", "icon_sound_on.svg", kTopLeft, {130.0f, -130.0f}, [] {
     SoundManager* sounds = SoundManager::Instance.Get();
     if (!sounds) return;
     sounds->ToggleSound([](bool on) {
@@ -130,12 +122,12 @@ void BuildMenu(engine::GameObject& root) {
   sound.soundImage = soundButton.gameObject().transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
 
   // Settings opens a short column of more buttons under it.
-  RoundButton(root, "SettingsButton", "icon_settings.svg", kTopRight, {-130.0f, -130.0f}, [self] {
+  UIKit::RoundButton(root, "SettingsButton", "icon_settings.svg", kTopRight, {-130.0f, -130.0f}, [self] {
     if (UIMenu* m = self.Get()) m->OpenSettingsButton();
     PlaySound(&SoundManager::button);
   });
   engine::GameObject& more = UIKit::Element(root, "SettingsMore", kTopRight, {-130.0f, -330.0f}, {160.0f, 200.0f}).gameObject();
-  RoundButton(more, "ShopButton", "icon_shop.svg", kCentre, {0.0f, 0.0f}, nullptr);
+  UIKit::RoundButton(more, "ShopButton", "icon_shop.svg", kCentre, {0.0f, 0.0f}, nullptr);
   more.SetActive(false);
   menu.settingsMoreButton = &more;
 

@@ -4,6 +4,7 @@
 #include "layout/WorldKit.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "platform/Collider2D.hpp"
+#include "platform/ParticleSystem.hpp"
 #include "platform/SpriteMask.hpp"
 
 const std::vector<glm::vec2>& NailLayout::Outline() {
@@ -45,6 +46,36 @@ NailView& NailLayout::Finished(engine::GameObject& parent, Collider collider) {
   return nail;
 }
 
+namespace {
+
+// Each cuttable nail draws inside a mask group of its own; no other drawing uses these ids.
+int nextNailMaskGroup = 1000;
+
+// The crescents a cut sends falling from the free edge, spinning as they go.
+engine::GameObject& Clippings(engine::GameObject& nail) {
+  engine::GameObject& o = WorldKit::Child(nail, "Clippings", {0.0f, 0.43f, 0.0f});
+  auto& p = o.AddComponent<engine::ParticleSystem>(engine::Sprite{"nail_clipping.svg"});
+  p.orderInLayer = WorldKit::kClippings;
+  p.duration = 1.0f;
+  p.bursts = {{0.0f, 2}};
+  p.lifetime = {0.75f, 0.95f};
+  p.speed = {0.4f, 0.9f};
+  // nail_clipping.svg is 0.48 wide, the edge of a nail at scale 1.
+  p.size = {0.22f, 0.42f};
+  p.shape = engine::EmitShape::Cone;
+  p.angle = 140.0f;
+  p.radius = 0.15f;
+  p.rotation = {0.0f, 360.0f};
+  p.angularVelocity = {-400.0f, 400.0f};
+  p.gravityModifier = 0.35f;
+  p.colorOverLifetime = engine::LifeGradient(engine::kWhite, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  p.space = engine::ParticleSpace::World;
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
 CuttableNailView& NailLayout::Cuttable(engine::GameObject& parent) {
   using W = WorldKit;
   engine::GameObject& o = W::Child(parent, "CuttableNail");
@@ -54,9 +85,27 @@ CuttableNailView& NailLayout::Cuttable(engine::GameObject& parent) {
   collider.size = {0.46f, 1.11f};
   nail.beforeCut = engine::Sprite{"nail_long.svg"};
   nail.afterCut = engine::Sprite{"nail_clipped.svg"};
-  nail.before = &W::Draw(W::Child(o, "Before"), "nail_long.svg", W::kNail);
+  engine::SpriteRenderer& drawing = W::Draw(W::Child(o, "Before"), "nail_long.svg", W::kNail);
+  // Once clipped, the drawing shows inside the nail's own mask group: the filing mask and a
+  // fixed mask over the nail's lower half, so filing takes the free edge down to the shape while
+  // the nail's base stays whole.
+  const int group = nextNailMaskGroup++;
+  drawing.maskGroup = group;
+  nail.before = &drawing;
   // The two shape masks of the long nail (the drawing's and the one the file shrinks).
   nail.after = &W::Child(o, "After").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
-  nail.mask = &W::Child(o, "Mask").AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
+  // Wider than tall, so a filed nail keeps its width while the strokes shorten and round its tip.
+  engine::GameObject& holder = W::Child(o, "MaskHolder");
+  holder.transform().SetLocalScale({1.4f, 1.0f, 1.0f});
+  engine::GameObject& filed = W::Child(holder, "Mask");
+  filed.transform().SetLocalScale(glm::vec3(kFilingMaskScale));
+  nail.mask = &filed.AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});
+  nail.mask->maskGroup = group;
+  // ui_white.svg is 0.64 wide: this covers the nail from its base (-0.56) to just below its
+  // middle.
+  engine::GameObject& keeper = W::Child(o, "Keeper", {0.0f, -0.3f, 0.0f});
+  keeper.transform().SetLocalScale({0.82f, 0.85f, 1.0f});
+  keeper.AddComponent<engine::SpriteMask>(engine::Sprite{"ui_white.svg"}).maskGroup = group;
+  nail.particleEffect = &Clippings(o);
   return nail;
 }

@@ -6,6 +6,8 @@
 #include "core/ManicureController.hpp"
 #include "core/PedicureController.hpp"
 #include "layout/tools/HandSanitizerLayout.hpp"
+#include "layout/tools/NailCliperLayout.hpp"
+#include "layout/tools/NailShapperLayout.hpp"
 #include "layout/tools/PedicureToolsLayout.hpp"
 #include "layout/tools/UVLampLayout.hpp"
 
@@ -28,9 +30,16 @@ constexpr std::size_t kFootLampPoint = 4;
 void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
   mc.handSanitize.tools = {HandSanitizerLayout::Bottle()};
   mc.uvLighting.tools = AtPoint(kHandLampPoint, UVLampLayout::Lamp());
-  pc.LegWashing.tools = {{}, {}, {}, {}, PedicureToolsLayout::Basin()};
+  mc.nailCliping.tools = {NailCliperLayout::Clipper()};
+  mc.nailShaping.tools = {NailShapperLayout::File()};
+  mc.nailShaping.fingerUITemplate = NailShapperLayout::Panel();
+
+  pc.LegWashing.tools = AtPoint(4, PedicureToolsLayout::Basin());
   pc.LegWashing.handUITemplate = PedicureToolsLayout::BasinPanel();
   pc.blisterRemoving.tools = {PedicureToolsLayout::BlisterRemover()};
   pc.calluseRemoving.tools = {PedicureToolsLayout::CallusRemover()};
   pc.uvLighting.tools = AtPoint(kFootLampPoint, UVLampLayout::Lamp());
+  pc.nailCliping.tools = {NailCliperLayout::Clipper()};
+  pc.nailShaping.tools = {NailShapperLayout::File()};
+  pc.nailShaping.fingerUITemplate = NailShapperLayout::Panel();
 }

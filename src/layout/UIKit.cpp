@@ -64,3 +64,10 @@ UIRadialProgressBarView& UIKit::Ring(engine::GameObject& parent, glm::vec2 ancho
                         {160.0f, 90.0f});
   return view;
 }
+
+engine::Button& UIKit::RoundButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                                   glm::vec2 anchor, glm::vec2 offset, std::function<void()> click, const std::string& face) {
+  engine::Button& button = Press(parent, name, face, anchor, offset, {160.0f, 160.0f}, std::move(click));
+  Picture(button.gameObject(), "Icon", icon, {0.5f, 0.5f}, {0.0f, 2.0f}, {96.0f, 96.0f});
+  return button;
+}

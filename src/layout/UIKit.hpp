@@ -41,4 +41,9 @@ struct UIKit {
                                glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, std::function<void()> click);
   // A mint ring that fills radially over its track, with a caption in its middle, 260 px across.
   static UIRadialProgressBarView& Ring(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset);
+  // A round 160 px button with a 96 px icon on its face (2 px above the art's centre: the face
+  // centre is (80, 78)); `face` is ui_button_round.svg or one of its colour variants.
+  static engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                                     glm::vec2 anchor, glm::vec2 offset, std::function<void()> click,
+                                     const std::string& face = "ui_button_round.svg");
 };

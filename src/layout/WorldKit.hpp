@@ -21,6 +21,7 @@ struct WorldKit {
     kGloss = 5,
     kCuticle = 6,
     kHangnail = 7,
+    kClippings = 8,
     kIndicator = 10,
   };
 

@@ -27,6 +27,9 @@ void CuttableNailView::ShowNail() {
   // An unset sprite leaves the layout's drawing, so a half-configured nail still shows a nail.
   const engine::Sprite& sprite = isCut ? afterCut : beforeCut;
   if (sprite) drawing->sprite = sprite;
+  // The long nail shows whole; once clipped it is drawn inside its masks, so the file's
+  // shrinking of `mask` files the free edge down to the chosen shape.
+  drawing->maskInteraction = isCut ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
 }
 
 void CuttableNailView::ShowParticles() {

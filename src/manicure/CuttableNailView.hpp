@@ -19,7 +19,8 @@ class CuttableNailView : public engine::Component {
  public:
   // Set in the scene; no behaviour of the nail uses them.
   std::vector<engine::Handle<engine::GameObject>> NailParticles;
-  // Draws the nail: `beforeCut` until it is cut, `afterCut` after.
+  // Draws the nail: `beforeCut` until it is cut, `afterCut` after, then inside the nail's masks
+  // (those of its mask group: the layout puts `mask` there).
   engine::Handle<engine::SpriteRenderer> before;
   // The shape mask of the nail drawing.
   engine::Handle<engine::SpriteMask> after;

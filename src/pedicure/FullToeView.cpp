@@ -52,7 +52,10 @@ void FullToeView::ShowFrontToe() {
   engine::Handle<FrontToeView> front(frontToeView.Get());
   SlideY(*backToeView, kSoleWaits, 0.3f, [front] {
     if (!front) return;
-    SlideY(*front, 0.0f, 0.5f, [] {
+    SlideY(*front, 0.0f, 0.5f, [front] {
+      // A toe tapped while the sides were sliding may already have its tools: laying out the
+      // whole foot's now would take them away for good (the zoom lays tools out only once).
+      if (front && front->isZoomedIn) return;
       if (ToolPoolerView* pooler = Pooler()) pooler->PoolTools(false);
     });
   });

@@ -26,3 +26,6 @@ AutoTask BasinPlay(AutoPlayer& player, engine::GameObject& basin);
 AutoTask BlisterRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
 AutoTask CallusRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
 AutoTask UVLampPlay(AutoPlayer& player, engine::GameObject& lamp);
+AutoTask NailCliperPlay(AutoPlayer& player, engine::GameObject& tool);
+// The shaping step's finger panel with its shape shop and file.
+AutoTask NailShapingPlay(AutoPlayer& player, engine::GameObject& panel);

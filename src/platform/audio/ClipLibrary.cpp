@@ -96,6 +96,16 @@ AudioClip MotorHum() {
   return s.Finish("motorHum", 0.22f);
 }
 
+// A nail file: a dry rasp whose grain swells with each stroke, half a second that repeats. The
+// file plays it from the start at volume 0 and fades it in while it rubs.
+AudioClip FileRasp() {
+  ClipSynth s(0.5, true, 35);
+  s.AddNoise(0.0, 1.0f, 0.0, 0.5, 0.0, 1800.0, 7000.0);
+  s.AddNoise(0.0, 0.3f, 0.0, 0.5, 0.0, 400.0, 1500.0);
+  s.Tremolo(8.0, 0.6f);
+  return s.Finish("fileRasp", 0.3f);
+}
+
 AudioClip Brush() {
   ClipSynth s(0.4, false, 18);
   // Soft bristles: dull noise that swells and fades, a few faint ticks on top.
@@ -239,6 +249,7 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
         {"clipperSnip", ClipperSnip},
         {"spray", Spray},
         {"motorHum", MotorHum},
+        {"fileRasp", FileRasp},
         {"brush", Brush},
         {"bubbles", Bubbles},
         {"water", Water},

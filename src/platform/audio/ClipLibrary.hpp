@@ -23,7 +23,7 @@ namespace engine {
 //
 // Names (see Names()):
 //   click, pop, chime, perfect1 … perfect5 (a rising run of chimes), scissorSnip, clipperSnip,
-//   spray, motorHum (loop), brush, bubbles, water (loop), success, levelComplete, coin, denied,
+//   spray, motorHum (loop), fileRasp (loop), brush, bubbles, water (loop), success, levelComplete, coin, denied,
 //   menuMusic (loop), gameplayMusic (loop)
 class ClipLibrary {
  public:

@@ -34,7 +34,7 @@ const RecipeCase kRecipes[] = {
     {"water", 1.0, 3.0, true},             {"success", 0.5, 1.2, false},
     {"levelComplete", 1.0, 2.5, false},    {"coin", 0.2, 0.6, false},
     {"denied", 0.25, 0.7, false},          {"menuMusic", 10.66, 10.67, true},
-    {"gameplayMusic", 9.999, 10.001, true},
+    {"gameplayMusic", 9.999, 10.001, true}, {"fileRasp", 0.4, 1.0, true},
 };
 
 void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.name; }
