@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreSceneFixture.hpp"
+#include "core/StoredKeys.hpp"
 #include "platform/SqliteStore.hpp"
 #include "support/TempDir.hpp"
 
@@ -185,4 +186,66 @@ TEST_F(GameFlowTest, ReviveReportsAndReloadsTheScene) {
   Seconds(2.0);
   EXPECT_FALSE(before);
   EXPECT_TRUE(Controller::instance);
+}
+
+// Play on a half that was finished before (the scene reloaded between the half's end and the
+// level's): nothing stored is overwritten, no stage past the list is reported, and the game goes
+// straight on with what is left: the other half, or the result.
+TEST_F(GameFlowTest, PlayOnAHalfFinishedBeforeKeepsTheNailChoicesAndGoesOn) {
+  struct Case {
+    const char* name;
+    int manicureStep, pedicureStep, manicureDone, pedicureDone;
+    // What Play leads to: the pedicure or the manicure from its first step, or the result.
+    const char* next;
+  };
+  const Case cases[] = {
+      {"ManicureDoneFlagLost", 6, 1, 0, 0, "pedicure"},
+      {"BothDoneManicureFlagged", 6, 6, 1, 0, "result"},
+      {"BothDonePedicureFlagged", 6, 6, 0, 1, "result"},
+      {"PedicureDoneFirst", 1, 6, 0, 1, "manicure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    store->SetInt("MANICURE_STEP", c.manicureStep);
+    store->SetInt("PEDICURE_STEP", c.pedicureStep);
+    store->SetInt("MANICURE_COMPLETE", c.manicureDone);
+    store->SetInt("PEDICURE_COMPLETE", c.pedicureDone);
+    for (int n = 1; n <= 5; ++n) {
+      store->SetInt(StoredKeys::FingerKey(n, "SHAPE"), 4);
+      store->SetInt(StoredKeys::FingerKey(n, "COLOR"), n);
+      store->SetInt(StoredKeys::FingerKey(n, "PATTERN"), n - 2);
+      store->SetInt(StoredKeys::ToeKey(n, "COLOR"), 6 - n);
+      store->SetInt(StoredKeys::ToeKey(n, "PATTERN"), 1);
+    }
+    Load();
+    PressPlay();
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_EQ(store->GetInt(StoredKeys::FingerKey(n, "SHAPE")), 4);
+      EXPECT_EQ(store->GetInt(StoredKeys::FingerKey(n, "COLOR")), n);
+      EXPECT_EQ(store->GetInt(StoredKeys::FingerKey(n, "PATTERN")), n - 2);
+      EXPECT_EQ(store->GetInt(StoredKeys::ToeKey(n, "COLOR")), 6 - n);
+      EXPECT_EQ(store->GetInt(StoredKeys::ToeKey(n, "PATTERN")), 1);
+    }
+    // Emma's lists have five steps each.
+    for (const auto& e : Analytics()) {
+      if (e["params"].contains("stage")) {
+        EXPECT_LE(e["params"]["stage"].get<int>(), 5) << e.dump();
+      }
+      EXPECT_NE(e["event"], "stage_finish") << "nothing was finished by Play";
+    }
+    const std::string next = GlobalData::isPlayingPedicure   ? "pedicure"
+                             : GlobalData::isPlayingManicure ? "manicure"
+                             : result->gameObject().ActiveSelf() ? "result"
+                                                                 : "nothing";
+    EXPECT_EQ(next, c.next);
+    if (next == "pedicure") {
+      EXPECT_EQ(store->GetInt("PEDICURE_STEP"), 1);
+      EXPECT_EQ(store->GetInt("MANICURE_COMPLETE"), 1);
+    }
+    if (next == "result") {
+      EXPECT_EQ(store->GetInt("GAME_LEVEL"), 2);
+    }
+    TearDown();
+  }
 }
