@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Controller.hpp"
+#include "core/FingerView.hpp"
 #include "core/FullHandView.hpp"
 #include "core/LevelController.hpp"
 #include "core/ManicureStepTable.hpp"
@@ -32,6 +33,14 @@ HandFingerStatus& ManicureController::CurrentFingerStatus() {
 Step* ManicureController::CurrentManicureStep() const {
   LevelController* lc = Controller::Level();
   return lc ? lc->GetManicureStep() : nullptr;
+}
+
+FullHandView* ManicureController::FullHand() const { return manicureView ? manicureView->fullHandView.Get() : nullptr; }
+
+FingerView* ManicureController::CurrentFingerView() const {
+  FullHandView* hand = FullHand();
+  if (!hand || fingerIndex < 1 || fingerIndex > static_cast<int>(hand->fingerViews.size())) return nullptr;
+  return hand->fingerViews[static_cast<size_t>(fingerIndex - 1)].Get();
 }
 
 void ManicureController::StoreFingerStatus() {

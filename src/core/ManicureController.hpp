@@ -10,6 +10,8 @@
 #include "platform/Handle.hpp"
 #include "platform/Sprite.hpp"
 
+class FingerView;
+class FullHandView;
 class ManicureView;
 
 // The manicure's state: one status record per finger, which finger the camera is on, the seven
@@ -46,6 +48,10 @@ class ManicureController : public engine::Component {
   HandFingerStatus& CurrentFingerStatus();
   // The current manicure step, or null while there is no level controller or client.
   Step* CurrentManicureStep() const;
+  // The whole hand of the hand scene, or null without one.
+  FullHandView* FullHand() const;
+  // The view of the finger the camera is on, or null before the first zoom.
+  FingerView* CurrentFingerView() const;
 
  // Restores nailShapeIndex of every record from the store (values that index no nail shape
   // keep the record's value, with one log line).

@@ -5,6 +5,7 @@
 #include "core/FullHandView.hpp"
 #include "core/GlobalData.hpp"
 #include "core/ManicureController.hpp"
+#include "core/ManicureStepTable.hpp"
 #include "core/NailView.hpp"
 #include "manicure/PoolerView.hpp"
 #include "manicure/ToolPoolerView.hpp"
@@ -96,6 +97,21 @@ void ManicureView::ZoomToHandNail(FingerView* fv, bool needToChengeUI) {
           gloss, [gloss] { return gloss->color.a; }, [gloss](float a) { gloss->color.a = a; }, 0.8f, 1.0f);
     }
   }
+}
+
+bool ManicureView::ZoomToFirstFingerWithWork() {
+  ManicureController* mc = Controller::Manicure();
+  FullHandView* hand = fullHandView.Get();
+  const ManicureStepRow* row = mc ? ManicureStepTable::Find(*mc, mc->CurrentManicureStep()) : nullptr;
+  if (!hand || !row || !row->workLeft) return false;
+  for (const HandFingerStatus& f : mc->handFingers) {
+    if (!row->workLeft(f) || f.fingerIndex < 1 || f.fingerIndex > static_cast<int>(hand->fingerViews.size())) continue;
+    if (FingerView* fv = hand->fingerViews[static_cast<size_t>(f.fingerIndex - 1)].Get()) {
+      ZoomToHandNail(fv, false);
+      return true;
+    }
+  }
+  return false;
 }
 
 void ManicureView::ShowFullHand() {

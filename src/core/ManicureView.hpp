@@ -28,6 +28,9 @@ class ManicureView : public engine::Component {
   float animTime = 1.0f;
 
   void ZoomToHandNail(FingerView* fv, bool needToChengeUI);
+  // The step panels' move to the next finger: ZoomToHandNail(fv, false) onto the first finger, in
+  // record order, on which the current step still has work. False when no finger has any.
+  bool ZoomToFirstFingerWithWork();
   void ShowFullHand();
   void ShowHand();
 

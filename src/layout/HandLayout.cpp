@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FingerView.hpp"
@@ -13,6 +14,7 @@
 #include "manicure/CuticleView.hpp"
 #include "manicure/CuttableNailView.hpp"
 #include "manicure/DartView.hpp"
+#include "manicure/HangnailView.hpp"
 #include "manicure/SanitizableDartsView.hpp"
 #include "platform/Animator.hpp"
 #include "manicure/HangnailsView.hpp"
@@ -22,6 +24,8 @@
 #include "platform/Camera.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/Engine.hpp"
+#include "platform/ParticleSystem.hpp"
+#include "platform/Rigidbody2D.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SpriteMask.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -43,9 +47,42 @@ constexpr float kToolDepth = -1.0f;
 // Germ marks on the back of the hand, relative to its centre.
 const glm::vec2 kDarts[] = {{-0.55f, -0.35f}, {0.55f, 0.35f}, {0.85f, -1.05f}, {-0.15f, -1.55f}, {0.25f, -0.35f}};
 
+// The back of the hand on hand.svg (relative to its centre), fingers and thumb left out: what
+// the spray bottle's mist has to reach.
+const std::vector<glm::vec2> kBackOfHand = {{-0.70f, 0.12f}, {0.0f, 0.33f},   {0.95f, 0.33f},  {1.56f, 0.04f},
+                                            {1.66f, -1.0f},  {1.42f, -1.98f}, {1.08f, -3.05f}, {1.04f, -4.0f},
+                                            {-0.78f, -4.0f}, {-0.76f, -3.05f}, {-0.86f, -1.0f}};
+// Behind everything else on the hand, so a germ mark, a finger or a nail over it is found first.
+constexpr float kBackOfHandDepth = 0.05f;
+
+// A puff of skin dust where a cuticle stage comes off.
+engine::GameObject& CuticleDust(engine::GameObject& cuticle) {
+  engine::GameObject& o = W::Child(cuticle, "Dust", {0.0f, -0.42f, 0.0f});
+  auto& dust = o.AddComponent<engine::ParticleSystem>(engine::Sprite{"particle_dust.svg"});
+  dust.orderInLayer = W::kCuticle + 1;
+  dust.duration = 0.5f;
+  dust.bursts = {{0.0f, 14}};
+  dust.lifetime = {0.35f, 0.7f};
+  dust.speed = {0.15f, 0.45f};
+  dust.size = {0.03f, 0.07f};
+  dust.shape = engine::EmitShape::Circle;
+  dust.radius = 0.18f;
+  dust.startColor = engine::ColorFromHex(0xF6DCD2u);
+  dust.colorOverLifetime = engine::LifeGradient(engine::kWhite, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  dust.drag = 2.0f;
+  o.SetActive(false);
+  return o;
+}
+
 CuticleView& BuildCuticle(engine::GameObject& finger) {
   engine::GameObject& o = W::Child(finger, "Cuticle");
+  o.tag = "Cuticle";
   auto& cuticle = o.AddComponent<CuticleView>();
+  // Over the full cuticle's drawing (nail-box y -0.22 to -0.59, 0.54 wide).
+  auto& tipTarget = o.AddComponent<engine::CircleCollider2D>();
+  tipTarget.radius = 0.2f;
+  tipTarget.offset = {0.0f, -0.42f};
+  cuticle.particleEffect = &CuticleDust(o);
   engine::GameObject& full = W::Child(o, "Cuticle1");
   W::Draw(full, "cuticle_full.svg", W::kCuticle);
   engine::GameObject& thin = W::Child(o, "Cuticle2");
@@ -53,12 +90,14 @@ CuticleView& BuildCuticle(engine::GameObject& finger) {
   thin.SetActive(false);
   cuticle.cuticle1 = &full;
   cuticle.cuticle2 = &thin;
-  // The cuticle's own hint points at the nail base.
-  engine::GameObject& hint = W::Child(o, "CuticleIndicator", {0.0f, -0.2f, 0.0f});
-  engine::GameObject& arrow = W::Child(hint, "Arrow", {0.0f, 0.2f, 0.0f});
-  arrow.transform().SetLocalScale(glm::vec3(0.5f));
-  W::Draw(arrow, "indicator.svg", W::kIndicator);
-  W::Bob(arrow, 0.12f);
+  // The cuticle's own hint: a ring round the cuticle, pulsing while the machine is held.
+  engine::GameObject& hint = W::Child(o, "CuticleIndicator", {0.0f, -0.42f, 0.0f});
+  engine::GameObject& ring = W::Child(hint, "Ring");
+  ring.transform().SetLocalScale({0.8f, 0.55f, 1.0f});
+  W::Draw(ring, "target_ring.svg", W::kIndicator);
+  ring.scene().engine().tweens().Scale(ring.transform(), glm::vec3(0.9f, 0.62f, 1.0f), 0.45f)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo);
   hint.SetActive(false);
   cuticle.indicatorAnim = &hint;
   return cuticle;
@@ -70,8 +109,19 @@ HangnailsView& BuildHangnails(engine::GameObject& finger) {
   // One flap at each side of the nail, tilted outwards.
   for (float side : {-1.0f, 1.0f}) {
     engine::GameObject& flap = W::Child(o, side < 0 ? "HangnailLeft" : "HangnailRight", {0.25f * side, -0.3f, 0.0f});
+    flap.tag = "HangNail";
     flap.transform().SetLocalEulerAngles({0.0f, 0.0f, -20.0f * side});
-    W::Draw(flap, "hangnail.svg", W::kHangnail);
+    flap.AddComponent<engine::CircleCollider2D>().radius = 0.14f;
+    auto& hangnail = flap.AddComponent<HangnailView>();
+    // The torn root and the loose flap share one canvas: before the cut they read as one.
+    engine::GameObject& stays = W::Child(flap, "StackPart");
+    W::Draw(stays, "hangnail_stack.svg", W::kHangnail);
+    engine::GameObject& falls = W::Child(flap, "FallPart");
+    W::Draw(falls, "hangnail_fall.svg", W::kHangnail);
+    // Rests until the cut gives it gravity.
+    falls.AddComponent<engine::Rigidbody2D>().gravityScale = 0.0f;
+    hangnail.stackPart = &stays;
+    hangnail.fallPart = &falls;
     view.hangnails.push_back(&flap);
   }
   return view;
@@ -88,17 +138,21 @@ FingerView& BuildFinger(engine::GameObject& hand, int k) {
   finger.index = k + 1;
   finger.orthoSize = HandLayout::ZoomSize(k);
   finger.cameraPos = HandLayout::ZoomPosition(k);
-  // The tap target: the nail and the fingertip below it.
-  auto& tap = o.AddComponent<engine::CapsuleCollider2D>();
-  tap.size = {0.6f, 1.6f};
-  tap.offset = {0.0f, -0.2f};
-
+  // Colliders at one depth are found newest first. The nail, cuticle and hangnails on the finger
+  // follow that order (the cuticle over the nail it sits on, a hangnail over the cuticle's edge)
+  // for the tools' tips, and the finger's tap target comes last, so on the whole hand a tap
+  // anywhere on it zooms (the zoom switches it off, uncovering the rest).
   finger.cuttableNailView = &NailLayout::Cuttable(o);
   NailView& nail = NailLayout::Finished(o, NailLayout::Collider::Outline);
   finger.nailView = &nail;
   finger.nailPattern = nail.nailPattern;
   finger.cuticleView = &BuildCuticle(o);
   finger.hangnailsView = &BuildHangnails(o);
+
+  // The tap target: the nail and the fingertip below it.
+  auto& tap = o.AddComponent<engine::CapsuleCollider2D>();
+  tap.size = {0.6f, 1.6f};
+  tap.offset = {0.0f, -0.2f};
 
   // Above the long nail's tip (0.55 over the pivot); the arrow's tip is 0.2 below its centre.
   finger.indicatorAnim = &W::Indicator(o, "Indicator", {0.0f, 0.95f, 0.0f}, 0.7f);
@@ -189,7 +243,17 @@ ManicureView& HandLayout::Build(engine::Scene& s, engine::Camera& camera) {
   auto& hand = handObject.AddComponent<FullHandView>();
   hand.handSprite = &W::Draw(handObject, "hand.svg", W::kSkin);
   view.fullHandView = &hand;
-  for (int k = 0; k < 5; ++k) hand.fingerViews[static_cast<size_t>(k)] = &BuildFinger(handObject, k);
+  // First, so the fingers' colliders (made later, at the same depth) win over it too.
+  engine::GameObject& back = W::Child(handObject, "BackOfHand", {0.0f, 0.0f, kBackOfHandDepth});
+  back.tag = "Hand";
+  back.AddComponent<engine::PolygonCollider2D>().points = kBackOfHand;
+  std::vector<engine::Handle<CuticleView>> cuticles;
+  for (int k = 0; k < 5; ++k) {
+    FingerView& finger = BuildFinger(handObject, k);
+    hand.fingerViews[static_cast<size_t>(k)] = &finger;
+    cuticles.push_back(finger.cuticleView);
+  }
+  handObject.AddComponent<CuticlesView>().SetCuticleViews(std::move(cuticles));
   BuildDarts(handObject, hand);
   // Shown only while a manicure is played.
   root.SetActive(false);

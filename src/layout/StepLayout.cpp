@@ -5,10 +5,13 @@
 
 #include "core/ManicureController.hpp"
 #include "core/PedicureController.hpp"
+#include "layout/tools/CuticleMachineLayout.hpp"
 #include "layout/tools/HandSanitizerLayout.hpp"
 #include "layout/tools/NailCliperLayout.hpp"
 #include "layout/tools/NailShapperLayout.hpp"
 #include "layout/tools/PedicureToolsLayout.hpp"
+#include "layout/tools/ScissorLayout.hpp"
+#include "layout/tools/SpraySanitizerLayout.hpp"
 #include "layout/tools/UVLampLayout.hpp"
 
 namespace {
@@ -28,7 +31,12 @@ constexpr std::size_t kFootLampPoint = 4;
 }  // namespace
 
 void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
-  mc.handSanitize.tools = {HandSanitizerLayout::Bottle()};
+  // The bottle washes the marks one by one; the spray sanitises the whole hand at once.
+  mc.handSanitize.tools = {HandSanitizerLayout::Bottle(), SpraySanitizerLayout::Bottle()};
+  mc.cuticleRemoving.tools = {CuticleMachineLayout::Machine()};
+  mc.cuticleRemoving.fingerUITemplate = CuticleMachineLayout::Panel();
+  mc.hangnailRemoving.tools = {ScissorLayout::Scissors()};
+  mc.hangnailRemoving.fingerUITemplate = ScissorLayout::Panel();
   mc.uvLighting.tools = AtPoint(kHandLampPoint, UVLampLayout::Lamp());
   mc.nailCliping.tools = {NailCliperLayout::Clipper()};
   mc.nailShaping.tools = {NailShapperLayout::File()};

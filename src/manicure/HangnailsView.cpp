@@ -2,6 +2,7 @@
 
 #include "core/Controller.hpp"
 #include "core/ManicureController.hpp"
+#include "manicure/HangnailView.hpp"
 #include "platform/SpriteRenderer.hpp"
 
 int HangnailsView::SkinVariant() const {
@@ -22,4 +23,14 @@ void HangnailsView::UpdateSkin() {
     for (engine::SpriteRenderer* r : o->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->sprite.variant = variant;
   }
   shownVariant_ = variant;
+}
+
+int HangnailsView::Remaining() const {
+  int left = 0;
+  for (const engine::Handle<engine::GameObject>& hangnail : hangnails) {
+    if (!hangnail) continue;
+    const HangnailView* view = hangnail->GetComponent<HangnailView>();
+    if (!view || !view->IsCut()) ++left;
+  }
+  return left;
 }

@@ -16,6 +16,9 @@ class HangnailsView : public engine::Component {
 
   // Redraws the hangnails in the tone of the client's hand now.
   void UpdateSkin();
+  // The hangnails still on the finger: every one not yet cut (an object without a HangnailView
+  // can never be cut, so it always counts).
+  int Remaining() const;
 
  protected:
   void OnEnable() override { UpdateSkin(); }

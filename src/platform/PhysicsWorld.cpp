@@ -312,6 +312,16 @@ void PhysicsWorld::SyncAll() {
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
   SyncAll();
+  // Box2D gives a dynamic body its mass from its fixtures only, so one without a collider (a
+  // falling picture) would ignore gravity: it gets unit mass until a fixture brings its own.
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body& b = *rb->body_;
+    if (b.GetType() == b2_dynamicBody && b.GetMass() <= 0.0f) {
+      b2MassData unit{};
+      unit.mass = 1.0f;
+      b.SetMassData(&unit);
+    }
+  }
   world_->Step(dt, kVelocityIterations, kPositionIterations);
 
   for (Rigidbody2D* rb : bodies_) {

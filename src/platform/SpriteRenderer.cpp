@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Engine.hpp"
 #include "platform/RenderSystem.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/SpriteLibrary.hpp"
@@ -20,6 +21,10 @@ glm::vec2 SpriteRenderer::Size() const {
   glm::vec2 svg = RenderSystem::Current() ? RenderSystem::Current()->renderer().SpriteSize(sprite)
                                           : SpriteLibrary::Instance().NaturalSize(sprite.file);
   return svg / kSvgUnitsPerWorldUnit;
+}
+
+Tween SpriteRenderer::FadeTo(float alpha, float seconds) {
+  return engine().tweens().To(this, [this] { return color.a; }, [this](float a) { color.a = a; }, alpha, seconds);
 }
 
 void SpriteRenderer::DrawWorld(Renderer& renderer, const glm::mat4& worldToScreen) {

@@ -3,6 +3,7 @@
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
 #include "platform/Sprite.hpp"
+#include "platform/Tween.hpp"
 #include "platform/WorldDrawable.hpp"
 
 namespace engine {
@@ -22,6 +23,8 @@ class SpriteRenderer : public Component, public WorldDrawable {
 
   // Natural size in world units (zero when the file is missing).
   glm::vec2 Size() const;
+  // Tweens the colour's alpha (red, green and blue stay), bound to this renderer's life.
+  Tween FadeTo(float alpha, float seconds);
 
   void DrawWorld(Renderer& renderer, const glm::mat4& worldToScreen) override;
   std::uint64_t DrawSignature() const override;

@@ -264,11 +264,13 @@ TEST_F(PhysicsFixture, BodiesMoveTheirObjectsByGravityScaleAndType) {
     BodyType type;
     float gravityScale;
     glm::vec2 velocity;
+    bool withCollider = true;
   };
   const std::vector<Case> cases = {
       {"dynamic, full gravity", BodyType::Dynamic, 1.0f, {0, 0}},
       {"dynamic, half gravity", BodyType::Dynamic, 0.5f, {0, 0}},
       {"dynamic, no gravity, drifting", BodyType::Dynamic, 0.0f, {1, 0}},
+      {"dynamic without a collider falls too", BodyType::Dynamic, 1.0f, {0, 0}, false},
       {"kinematic ignores gravity", BodyType::Kinematic, 1.0f, {0, 2}},
       {"static never moves", BodyType::Static, 1.0f, {1, 1}},
   };
@@ -283,7 +285,7 @@ TEST_F(PhysicsFixture, BodiesMoveTheirObjectsByGravityScaleAndType) {
     rb.gravityScale = c.gravityScale;
     rb.SetVelocity(c.velocity);
     // The collider sits on a child and must travel with the body.
-    auto& circle = f.Circle(f.Make("shape", {0, 0, 0}, 0, glm::vec3(1), &o), 0.25f);
+    CircleCollider2D* circle = c.withCollider ? &f.Circle(f.Make("shape", {0, 0, 0}, 0, glm::vec3(1), &o), 0.25f) : nullptr;
     f.Frames(steps);
 
     // Semi-implicit Euler, as a fixed-step integrator does it: v += a dt, then x += v dt.
@@ -297,7 +299,8 @@ TEST_F(PhysicsFixture, BodiesMoveTheirObjectsByGravityScaleAndType) {
     EXPECT_NEAR(at.x, expected.x, 1e-3f);
     EXPECT_NEAR(at.y, expected.y, 1e-3f);
     EXPECT_FLOAT_EQ(at.z, -3.0f);
-    EXPECT_EQ(f.physics().OverlapPoint(glm::vec2(at) + glm::vec2(0.2f, 0)), &circle);
+    if (!circle) continue;
+    EXPECT_EQ(f.physics().OverlapPoint(glm::vec2(at) + glm::vec2(0.2f, 0)), circle);
     if (glm::distance(expected, glm::vec2(1, 10)) > 1.0f) {
       EXPECT_EQ(f.physics().OverlapPoint({1, 10}), nullptr);
     }

@@ -22,6 +22,11 @@ AutoTask IndicatorPlay(AutoPlayer& player, engine::GameObject& seen);
 
 // Tools.
 AutoTask HandSanitizerPlay(AutoPlayer& player, engine::GameObject& tool);
+// The sanitising step's choice of bottle (while germ marks are left), and the spray.
+bool SpraySanitizerPlayWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask SpraySanitizerPlay(AutoPlayer& player, engine::GameObject& tool);
+AutoTask CuticleMachinePlay(AutoPlayer& player, engine::GameObject& tool);
+AutoTask ScissorPlay(AutoPlayer& player, engine::GameObject& tool);
 AutoTask BasinPlay(AutoPlayer& player, engine::GameObject& basin);
 AutoTask BlisterRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
 AutoTask CallusRemoverPlay(AutoPlayer& player, engine::GameObject& tool);
