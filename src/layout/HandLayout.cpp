@@ -93,9 +93,9 @@ CuticleView& BuildCuticle(engine::GameObject& finger) {
   // The cuticle's own hint: a ring round the cuticle, pulsing while the machine is held.
   engine::GameObject& hint = W::Child(o, "CuticleIndicator", {0.0f, -0.42f, 0.0f});
   engine::GameObject& ring = W::Child(hint, "Ring");
-  ring.transform().SetLocalScale({0.8f, 0.55f, 1.0f});
+  ring.transform().SetLocalScale({0.7f, 0.48f, 1.0f});
   W::Draw(ring, "target_ring.svg", W::kIndicator);
-  ring.scene().engine().tweens().Scale(ring.transform(), glm::vec3(0.9f, 0.62f, 1.0f), 0.45f)
+  ring.scene().engine().tweens().Scale(ring.transform(), glm::vec3(0.76f, 0.52f, 1.0f), 0.45f)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
   hint.SetActive(false);
