@@ -261,10 +261,14 @@ TEST_F(CuticleMachine, AfterAZoomOutANewMachineStillEndsTheStepThroughThePanel) 
   for (int k : {2, 3, 4}) {
     ASSERT_EQ(Manicure().fingerIndex, k + 1);
     RemoveBothStages(second, k);
+    if (k == 4) {
+      EXPECT_EQ(second.totalCuticle, 2);
+      EXPECT_EQ(StoredManicureStep(), kCuticleStep) << "this machine has removed only three";
+    }
+    // The machine goes with the step at the last one: nothing of it is read from here on.
     StepSeconds(0.5);
     if (k < 4) StepSeconds(1.1);
   }
-  EXPECT_EQ(second.totalCuticle, 2);
   EXPECT_EQ(StoredManicureStep(), kCuticleStep + 1) << "the panel finds no finger left and ends the step";
   EXPECT_EQ(StageFinishes(kCuticleStep), 1);
 }
