@@ -1,23 +1,34 @@
 // nail-salon: parses the command line, picks the backends and runs the frame loop.
-#include <cstdio>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
+// SDL's entry point: on Android the Java activity calls SDL_main, on the desktop this is main.
+#include <SDL2/SDL_main.h>
 
 #include "autoplay/AutoPlayer.hpp"
 #include "autoplay/StepShots.hpp"
+#include "layout/GameContent.hpp"
 #include "layout/GameScene.hpp"
+#include "platform/AppInfo.hpp"
+#include "platform/Assets.hpp"
 #include "platform/DataDir.hpp"
 #include "platform/Display.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventLog.hpp"
+#include "platform/GameLoop.hpp"
 #include "platform/Haptics.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryStore.hpp"
+#include "platform/QuitSignals.hpp"
 #include "platform/RenderSystem.hpp"
 #include "platform/SqliteStore.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -26,18 +37,82 @@
 
 namespace {
 
+// Window settings kept in the store beside the game's progress, so a player's window comes back
+// as they left it.
+constexpr const char* kWindowSizeKey = "WINDOW_SIZE";
+constexpr const char* kWindowFullscreenKey = "WINDOW_FULLSCREEN";
+// Larger windows than this are no screen's; GL textures end near here too.
+constexpr std::uint64_t kMaxWindowSide = 16384;
+
 struct Options {
   std::string dataDir;
   bool headless = false;
   long long frames = -1;
   int autoplay = 0;
   bool half = false;
-  unsigned long long seed = 5489u;
+  std::uint64_t seed = 5489u;
   std::string screenshot;
   std::string shots;
-  std::string size = "540x960";
+  glm::ivec2 size{0, 0};
   bool fullscreen = false;
+  bool verbose = false;
 };
+
+// The options as typed: numbers are read by Parse(), which refuses what does not fit.
+struct Typed {
+  std::string dataDir, frames, autoplay, seed, screenshot, shots, size;
+};
+
+// A whole number written in plain digits, from `least` to `most`; nullopt for anything else
+// (signs, spaces, fractions, numbers too large for the machine).
+std::optional<std::uint64_t> Whole(std::string_view text, std::uint64_t least, std::uint64_t most) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, code] = std::from_chars(text.data(), end, value);
+  if (text.empty() || code != std::errc() || stop != end || value < least || value > most) return std::nullopt;
+  return value;
+}
+
+// Reads the typed numbers into `o`; an error sentence when one makes no sense.
+std::string Parse(const Typed& t, CLI::App& app, Options& o) {
+  if (app.count("--data-dir") && t.dataDir.empty()) return "--data-dir needs a directory";
+  o.dataDir = t.dataDir;
+  if (app.count("--frames")) {
+    const auto frames = Whole(t.frames, 1, LLONG_MAX);
+    if (!frames) return "--frames must be a whole number from 1 to " + std::to_string(LLONG_MAX) + ", not \"" + t.frames + "\"";
+    o.frames = static_cast<long long>(*frames);
+  }
+  if (app.count("--autoplay")) {
+    const auto levels = Whole(t.autoplay, 1, INT_MAX);
+    if (!levels) return "--autoplay must be a whole number of levels from 1 to " + std::to_string(INT_MAX) + ", not \"" + t.autoplay + "\"";
+    o.autoplay = static_cast<int>(*levels);
+  }
+  if (app.count("--seed")) {
+    const auto seed = Whole(t.seed, 0, UINT64_MAX);
+    if (!seed) return "--seed must be a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not \"" + t.seed + "\"";
+    o.seed = *seed;
+  }
+  if (app.count("--size")) {
+    const size_t x = t.size.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : Whole(std::string_view(t.size).substr(0, x), 1, kMaxWindowSide);
+    const auto h = x == std::string::npos ? std::nullopt : Whole(std::string_view(t.size).substr(x + 1), 1, kMaxWindowSide);
+    if (!w || !h) return "--size must be WxH with each side from 1 to " + std::to_string(kMaxWindowSide) + ", for example 540x960, not \"" + t.size + "\"";
+    o.size = {static_cast<int>(*w), static_cast<int>(*h)};
+  }
+  if (app.count("--screenshot")) {
+    if (t.screenshot.empty()) return "--screenshot needs a file name";
+    if (o.headless) return "--screenshot needs a window: drop --headless (set SDL_VIDEODRIVER=offscreen to draw without a display)";
+  }
+  if (app.count("--shots")) {
+    if (t.shots.empty()) return "--shots needs a directory";
+    if (o.headless) return "--shots needs a window: drop --headless (set SDL_VIDEODRIVER=offscreen to draw without a display)";
+  }
+  if (o.half && o.autoplay == 0) return "--half goes with --autoplay";
+  if (o.fullscreen && o.headless) return "--fullscreen needs a window: drop --headless";
+  o.screenshot = t.screenshot;
+  o.shots = t.shots;
+  return {};
+}
 
 // The store in the data directory; with no usable directory the game still runs, from memory,
 // and says so once.
@@ -49,85 +124,98 @@ std::unique_ptr<engine::Store> OpenStore(const engine::DataDir::Result& dir) {
   return std::make_unique<engine::SqliteStore>(dir.path);
 }
 
-// A whole number of at least 1, with a message a player can read.
-const CLI::Validator kAtLeastOne(
-    [](std::string& value) -> std::string {
-      long long n = 0;
-      size_t used = 0;
-      try {
-        n = std::stoll(value, &used);
-      } catch (...) {
-        return "must be a whole number of at least 1, not \"" + value + "\"";
-      }
-      if (used != value.size() || n < 1) return "must be a whole number of at least 1, not \"" + value + "\"";
-      return {};
-    },
-    "N>=1");
+// "540x960" → {540, 960}; zero for anything else.
+glm::ivec2 StoredSize(const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return {0, 0};
+  const auto w = Whole(std::string_view(text).substr(0, x), 1, kMaxWindowSide);
+  const auto h = Whole(std::string_view(text).substr(x + 1), 1, kMaxWindowSide);
+  if (!w || !h) return {0, 0};
+  return {static_cast<int>(*w), static_cast<int>(*h)};
+}
+
+std::string SizeText(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
   Options o;
-  CLI::App app{"Nail salon"};
-  app.add_option("--data-dir", o.dataDir, "Directory for the store, log and shared images");
+  Typed typed;
+  bool version = false;
+  CLI::App app{"Nail salon: give each client a manicure and a pedicure."};
+  app.add_option("--data-dir", typed.dataDir, "Directory for the store, log and shared images");
   app.add_flag("--headless", o.headless, "No window and no audio device; 60 simulated frames per second");
-  app.add_option("--frames", o.frames, "Exit after this many frames")->check(kAtLeastOne);
-  app.add_option("--autoplay", o.autoplay, "Let the automatic player finish this many levels")->check(kAtLeastOne);
+  app.add_option("--frames", typed.frames, "Exit after this many frames")->type_name("N");
+  app.add_option("--autoplay", typed.autoplay, "Let the automatic player finish this many levels")->type_name("LEVELS");
   app.add_flag("--half", o.half, "With --autoplay: stop once the half of the level being played is done");
-  app.add_option("--seed", o.seed, "Seed of the random source");
-  app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
-  app.add_option("--shots", o.shots, "Write a PNG in the middle and at the end of every step into this directory");
-  app.add_option("--size", o.size, "Window size WxH");
-  app.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
+  app.add_option("--seed", typed.seed, "Seed of the random source")->type_name("N");
+  app.add_option("--screenshot", typed.screenshot, "Write the last frame to this PNG file")->type_name("FILE.png");
+  app.add_option("--shots", typed.shots, "Write a PNG in the middle and at the end of every step into this directory")
+      ->type_name("DIR");
+  app.add_option("--size", typed.size, "Window size WxH")->type_name("WxH");
+  app.add_flag("--fullscreen", o.fullscreen, "Full-screen window (F11 or Alt+Enter switch while playing)");
+  app.add_flag("--verbose", o.verbose, "Debug lines in the log");
+  app.add_flag("--version", version, "Print the version and exit");
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return 0;
   } catch (const CLI::ParseError& e) {
     std::cerr << "nail-salon: " << e.what() << "\n" << app.help();
     return 2;
   }
-
-  int width = 0, height = 0;
-  char rest = 0;
-  if (std::sscanf(o.size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0) {
-    std::cerr << "nail-salon: --size must be WxH, for example 540x960\n" << app.help();
+  if (version) {
+    std::cout << "nail-salon " << GameContent::Version() << "\n";
+    return 0;
+  }
+  if (const std::string error = Parse(typed, app, o); !error.empty()) {
+    std::cerr << "nail-salon: " << error << "\n" << app.help();
     return 2;
   }
-
-  // The display (or the headless renderer) and the render system outlive the engine.
-  std::unique_ptr<engine::Display> display;
-  engine::HeadlessRenderer headlessRenderer({width, height});
-  if (!o.headless) {
-    engine::DisplayOptions displayOptions;
-    displayOptions.size = {width, height};
-    displayOptions.fullscreen = o.fullscreen;
-    std::string error;
-    display = engine::Display::Create(displayOptions, error);
-    if (!display) {
-      std::cerr << "nail-salon: cannot open a window: " << error
-                << "\nRun with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen to render "
-                   "without a display.\n";
-      return 1;
-    }
-    if (!o.screenshot.empty()) {
-      // With a known last frame only that one is read back; otherwise every frame is kept.
-      if (o.frames < 0) display->SetCaptureEveryFrame(true);
-    }
-  } else if (!o.screenshot.empty() || !o.shots.empty()) {
-    engine::Log::Write("--screenshot and --shots are ignored with --headless: nothing is drawn without a window");
+  engine::Log::SetVerbose(o.verbose);
+  engine::QuitSignals::Install();
+  std::string contentError;
+  if (!GameContent::Register(contentError)) {
+    std::cerr << "nail-salon: " << contentError << "\n";
+    return 1;
   }
-  engine::RenderSystem renders(display ? display->renderer() : headlessRenderer);
 
   const engine::DataDir::Result dataDir = engine::DataDir::Resolve(o.dataDir);
   if (dataDir.Ok()) {
     engine::DataDir::OpenLog(dataDir.path);
     engine::EventLog::Open(dataDir.path);
   }
+  std::unique_ptr<engine::Store> store = OpenStore(dataDir);
+  engine::Store& settings = *store;
+
+  // The display (or the headless renderer) and the render system outlive the engine.
+  std::unique_ptr<engine::Display> display;
+  engine::HeadlessRenderer headlessRenderer(o.size.x > 0 ? o.size : glm::ivec2(540, 960));
+  if (!o.headless) {
+    engine::DisplayOptions displayOptions;
+    displayOptions.size = o.size;
+    displayOptions.fullscreen = o.fullscreen;
+    if (o.size.x == 0 && !o.fullscreen) {
+      displayOptions.size = StoredSize(settings.GetString(kWindowSizeKey));
+      displayOptions.shrinkToScreen = true;
+      displayOptions.fullscreen = settings.GetInt(kWindowFullscreenKey) == 1;
+    }
+    std::string iconError;
+    engine::Assets::Read(engine::Assets::Path(GameContent::kIconFile), displayOptions.iconSvg, iconError);
+    std::string error;
+    display = engine::Display::Create(displayOptions, error);
+    if (!display) {
+      std::cerr << "nail-salon: cannot open a window: " << error << "\n";
+      return 1;
+    }
+    // With a known last frame only that one is read back; otherwise every frame is kept.
+    if (!o.screenshot.empty() && o.frames < 0) display->SetCaptureEveryFrame(true);
+  }
+  engine::RenderSystem renders(display ? display->renderer() : headlessRenderer);
 
   // Made after the engine, so destroyed before it: they leave its frame loop on the way out.
-  engine::Engine eng(OpenStore(dataDir), o.seed);
+  engine::Engine eng(std::move(store), o.seed);
   eng.AddSystem(&renders);
   std::unique_ptr<engine::AudioSystem> audio = engine::AudioSystem::Create(eng, o.headless);
   engine::EventSystem events(eng);
@@ -150,44 +238,42 @@ int main(int argc, char** argv) {
   // or offscreen), in fixed frames; in a window a person watches, in real time.
   const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
   const bool offscreen = videoDriver && std::string(videoDriver) == "offscreen";
-  const bool fixedFrames = !display || (player && offscreen);
 
-  // Headless runs simulate 60 frames per second as fast as the machine allows.
-  const double step = 1.0 / 60.0;
   int status = 0;
-  for (long long f = 0; o.frames < 0 || f < o.frames; ++f) {
-    double delta = step;
-    if (display) {
-      display->PumpEvents(eng);
-      if (!fixedFrames) delta = display->WaitFrame(eng.time().targetFrameRate);
-      if (!o.screenshot.empty() && o.frames >= 0 && f == o.frames - 1) display->CaptureNextFrame();
-    }
+  engine::GameLoop loop(eng, display.get());
+  std::string shot;
+  loop.beforeFrame = [&] {
     if (player) player->BeforeFrame();
-    std::string shot;
-    if (shots) {
-      // The automatic player says itself when its work is under way; holding a tool half a
-      // second is the middle of a step only when a person plays.
-      shot = shots->BeforeFrame(!player && eng.input().PointerHeld(), player && player->MidwayThisFrame());
-      if (!shot.empty()) display->CaptureNextFrame();
+    if (!shots) return;
+    // The automatic player says itself when its work is under way; holding a tool half a second
+    // is the middle of a step only when a person plays.
+    shot = shots->BeforeFrame(!player && eng.input().PointerHeld(), player && player->MidwayThisFrame());
+    if (!shot.empty()) display->CaptureNextFrame();
+  };
+  loop.afterFrame = [&] {
+    if (display) {
+      // Written only when changed: an unchanged value costs the store nothing.
+      eng.store().SetString(kWindowSizeKey, SizeText(display->WindowedSize()));
+      eng.store().SetInt(kWindowFullscreenKey, display->IsFullscreen() ? 1 : 0);
     }
-    eng.Frame(delta);
     if (!shot.empty()) {
       std::string error;
       if (!display->SaveScreenshot(std::filesystem::path(o.shots) / shot, error)) {
         std::cerr << "nail-salon: " << error << "\n";
         status = 1;
-        break;
+        return false;
       }
     }
-    if (eng.QuitRequested()) break;
-    if (player && (player->Finished() || player->Failed())) break;
-  }
+    return !(player && (player->Finished() || player->Failed()));
+  };
+  loop.Run({o.frames, !o.screenshot.empty() && o.frames > 0, player && offscreen});
+
   if (player) {
     engine::Log::Write(player->Message());
     if (player->Failed()) {
       std::cerr << "nail-salon: " << player->Message() << "\n";
       status = 1;
-    } else if (!player->Finished()) {
+    } else if (!player->Finished() && !engine::QuitSignals::Requested()) {
       std::cerr << "nail-salon: the automatic player stopped after " << player->LevelsFinished()
                 << " finished levels, before its work was done\n";
       status = 1;
@@ -200,6 +286,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  if (engine::QuitSignals::Requested()) engine::Log::Write("Stopped by a signal; progress up to the last frame is saved");
   engine::EventLog::Flush();
   return status;
 }

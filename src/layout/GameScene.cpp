@@ -10,6 +10,7 @@
 #include "core/ManicureView.hpp"
 #include "core/PedicureController.hpp"
 #include "layout/EffectsLayout.hpp"
+#include "layout/GameContent.hpp"
 #include "layout/FootLayout.hpp"
 #include "pedicure/PedicureView.hpp"
 #include "layout/HandLayout.hpp"
@@ -23,7 +24,7 @@
 #include "manicure/DragController.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
-#include "platform/SpriteLibrary.hpp"
+#include "platform/Log.hpp"
 #include "services/AdService.hpp"
 #include "services/AnalyticsService.hpp"
 
@@ -33,18 +34,17 @@ namespace {
 constexpr engine::Color kSalonWall = engine::ColorFromHex(0xF3DCE6u);
 
 void ConfigureSkins(ManicureController& mc, PedicureController& pc) {
-  using engine::SpriteLibrary;
   auto hand = [](int tone) { return Skin{{"hand.svg", tone}, {"finger.svg", tone}}; };
-  mc.whiteSkin = hand(SpriteLibrary::kSkinLight);
-  mc.brownSkin = hand(SpriteLibrary::kSkinBrown);
-  mc.blackSkin = hand(SpriteLibrary::kSkinDark);
+  mc.whiteSkin = hand(GameContent::kSkinLight);
+  mc.brownSkin = hand(GameContent::kSkinBrown);
+  mc.blackSkin = hand(GameContent::kSkinDark);
   // Shape order: round, square, oval, almond, stiletto.
   mc.nails = {{"nail_shape_round.svg"}, {"nail_shape_square.svg"}, {"nail_shape_oval.svg"},
               {"nail_shape_almond.svg"}, {"nail_shape_stiletto.svg"}};
   auto foot = [](int tone) { return ToeSkin{{"foot.svg", tone}, {"foot_sole.svg", tone}}; };
-  pc.whiteSkin = foot(SpriteLibrary::kSkinLight);
-  pc.brownSkin = foot(SpriteLibrary::kSkinBrown);
-  pc.blackSkin = foot(SpriteLibrary::kSkinDark);
+  pc.whiteSkin = foot(GameContent::kSkinLight);
+  pc.brownSkin = foot(GameContent::kSkinBrown);
+  pc.blackSkin = foot(GameContent::kSkinDark);
 }
 
 void ConfigureBrush(BrushController& brush) {
@@ -118,4 +118,8 @@ void GameScene::Build(engine::Scene& s) {
   PopUpLayout::Build(s);
 }
 
-void GameScene::Register(engine::Engine& engine) { engine.RegisterScene(kIndex, [](engine::Scene& s) { Build(s); }); }
+void GameScene::Register(engine::Engine& engine) {
+  std::string error;
+  if (!GameContent::Register(error)) engine::Log::Write(error);
+  engine.RegisterScene(kIndex, [](engine::Scene& s) { Build(s); });
+}

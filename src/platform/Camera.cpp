@@ -43,15 +43,21 @@ glm::ivec2 Camera::ScreenSize() {
 
 glm::mat4 Camera::WorldToScreenMatrix(glm::ivec2 screenSize) const {
   const glm::vec2 size = glm::max(glm::vec2(screenSize), glm::vec2(1.0f));
-  const float pixelsPerUnit = size.y / (2.0f * std::max(orthographicSize, 1e-6f));
+  const float pixelsPerUnit = PixelsPerUnit(screenSize, orthographicSize);
   glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), transform().Position()) * glm::mat4_cast(transform().Rotation());
   glm::mat4 screen = glm::translate(glm::mat4(1.0f), glm::vec3(size * 0.5f, 0.0f)) *
                      glm::scale(glm::mat4(1.0f), glm::vec3(pixelsPerUnit, pixelsPerUnit, 1.0f));
   return screen * glm::inverse(cameraToWorld);
 }
 
-float Camera::PixelsPerUnit() const {
-  return static_cast<float>(ScreenSize().y) / (2.0f * std::max(orthographicSize, 1e-6f));
+float Camera::PixelsPerUnit() const { return PixelsPerUnit(ScreenSize(), orthographicSize); }
+
+float Camera::PixelsPerUnit(glm::ivec2 screenSize, float size) const {
+  const glm::vec2 screen = glm::max(glm::vec2(screenSize), glm::vec2(1.0f));
+  const float halfHeight = std::max(size, 1e-6f);
+  const float byHeight = screen.y / (2.0f * halfHeight);
+  if (narrowestAspect <= 0.0f) return byHeight;
+  return std::min(byHeight, screen.x / (2.0f * halfHeight * narrowestAspect));
 }
 
 glm::vec3 Camera::WorldToScreen(const glm::vec3& world) const {

@@ -16,6 +16,10 @@ namespace engine {
 class Camera : public Component {
  public:
   float orthographicSize = 5.0f;
+  // The narrowest aspect (width / height) whose whole width the camera keeps in view: on a taller,
+  // narrower screen the view grows in height instead of losing its sides, so what fits a 9:16
+  // phone also fits a 9:21 one. 0 keeps the height at 2 × orthographicSize on every screen.
+  float narrowestAspect = 0.0f;
   Color backgroundColor = ColorFromHex(0xF7E6EAu);
 
   // The main camera: the first live enabled camera tagged "MainCamera", else the first live
@@ -30,6 +34,8 @@ class Camera : public Component {
   glm::mat4 WorldToScreenMatrix() const { return WorldToScreenMatrix(ScreenSize()); }
   // Screen pixels per world unit at the current size.
   float PixelsPerUnit() const;
+  // ... on a screen of `screenSize` pixels at orthographic size `size`.
+  float PixelsPerUnit(glm::ivec2 screenSize, float size) const;
 
   glm::vec3 WorldToScreen(const glm::vec3& world) const;
   // The world point under `pixel` on the plane `distance` in front of the camera (10 = the z = 0

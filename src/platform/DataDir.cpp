@@ -1,18 +1,29 @@
 #include "platform/DataDir.hpp"
 
+#include <cstdlib>
 #include <system_error>
 
 #include <SDL.h>
 
+#include "platform/AppInfo.hpp"
 #include "platform/Log.hpp"
 
 namespace engine {
 
 DataDir::Result DataDir::Resolve(const std::filesystem::path& commandLineDir) {
   if (!commandLineDir.empty()) return Create(commandLineDir);
+  // An empty or relative XDG_DATA_HOME is invalid and must be ignored; SDL would join it as it
+  // is and put the data at the root of the file system or under the working directory.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !std::filesystem::path(xdg).is_absolute()) {
+    unsetenv("XDG_DATA_HOME");
+  }
+  const AppInfo& app = AppInfo::Get();
+  if (app.organisation.empty() || app.application.empty()) {
+    return {{}, "No application name is registered for the per-user data directory; pass --data-dir DIR to choose one."};
+  }
   // Works without SDL_Init; creates the directory itself and picks the right place on every
   // platform we ship (XDG data home on Linux, the app's internal storage on Android).
-  char* pref = SDL_GetPrefPath("nail-salon-studio", "nail-salon");
+  char* pref = SDL_GetPrefPath(app.organisation.c_str(), app.application.c_str());
   if (!pref) {
     return {{}, std::string("No per-user data directory is available (") + SDL_GetError() +
                     "); pass --data-dir DIR to choose one."};

@@ -1,15 +1,21 @@
 #include "platform/Display.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
+#include "platform/AppInfo.hpp"
+#include "platform/DeviceServices.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
+#include "platform/SafeFiles.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/backend/sdl/FontLibrary.hpp"
 #include "platform/backend/sdl/SdlRenderer.hpp"
+#include "platform/backend/sdl/SvgRasteriser.hpp"
 
 namespace engine {
 
@@ -21,6 +27,10 @@ struct Display::Impl {
   SDL_FingerID finger = 0;
   bool fingerDown = false;
   Uint64 lastFrame = 0;
+  // Where the window was and how large before it went fullscreen.
+  glm::ivec2 windowedSize{540, 960};
+  glm::ivec2 windowedPosition{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  bool inBackground = false;
 
   ~Impl() {
     renderer.reset();
@@ -42,10 +52,45 @@ struct Display::Impl {
 Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Display::~Display() = default;
 
+namespace {
+
+// The usable area less a title bar and a frame, which the window manager adds around the window.
+glm::ivec2 FittingRoom(glm::ivec2 usable) { return glm::max(usable - glm::ivec2(16, 48), glm::ivec2(1)); }
+
+// Drivers SDL falls back to when there is no display at all: the game would run unseen.
+bool IsInvisibleDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+glm::ivec2 ShrinkToFit(glm::ivec2 size, glm::ivec2 usable) {
+  const glm::ivec2 room = FittingRoom(usable);
+  const float scale = std::min({1.0f, static_cast<float>(room.x) / size.x, static_cast<float>(room.y) / size.y});
+  return glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+}
+
+void SetIcon(SDL_Window* window, const std::string& svg) {
+  if (svg.empty()) return;
+  // Window managers scale the icon down for title bars and task lists; 128 px stays sharp there.
+  SDL_Surface* icon = SvgRasteriser::Rasterise(svg, 128, 128, 1);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+glm::ivec2 Display::FittingWindowSize(glm::ivec2 usable) {
+  const glm::ivec2 room = FittingRoom(usable);
+  const int height = std::clamp(std::min(960, room.y), 1, 960);
+  const int width = std::max(1, static_cast<int>(std::lround(height * 9.0 / 16.0)));
+  if (width <= room.x) return {width, height};
+  // A screen narrower than tall portrait windows: as wide as it is.
+  return {room.x, std::max(1, static_cast<int>(std::lround(room.x * 16.0 / 9.0)))};
+}
+
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {
   const char* driverEnv = std::getenv("SDL_VIDEODRIVER");
-  const std::string advice = driverEnv ? " Run with --headless to play without a window."
-                                       : " Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display.";
+  const bool driverAsked = driverEnv && *driverEnv;
+  const std::string advice = driverAsked ? " Run with --headless to play without a window."
+                                         : " Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display.";
   // The font files are looked up while the window and its GL context are made.
   FontLibrary::Instance().DiscoverInBackground();
   // Touch is read from finger events; synthesised mouse events would double every tap.
@@ -56,15 +101,39 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = std::string("No display available (") + SDL_GetError() + ")." + advice;
     return nullptr;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && IsInvisibleDriver(driver ? driver : "")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "No display found: there is no desktop session (X11 or Wayland) to open the game window on." + advice;
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>();
+  SDL_Rect bounds{0, 0, 540, 960};
+  SDL_GetDisplayBounds(0, &bounds);
+  SDL_Rect usable = bounds;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
+  const glm::ivec2 usableSize(usable.w, usable.h);
+  glm::ivec2 size = options.size;
+  if (size.x <= 0 || size.y <= 0) {
+    size = FittingWindowSize(usableSize);
+  } else if (options.shrinkToScreen) {
+    size = ShrinkToFit(size, usableSize);
+  }
+  impl->windowedSize = size;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const glm::ivec2 size = glm::max(options.size, glm::ivec2(1));
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  const std::string title = options.title.empty() ? AppInfo::Get().title : options.title;
+  if (options.fullscreen) {
+    // Made at the screen's own size: without a window manager nobody else would resize it.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
+  } else {
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  }
   if (!impl->window) {
     error = std::string("The game window could not be created (") + SDL_GetError() + ")." + advice;
     return nullptr;
   }
+  SetIcon(impl->window, options.iconSvg);
   std::string failures;
   // Naming the driver turns SDL's command batching off unless asked for; with it, state changes
   // and draws are sent to GL together at the next flush instead of one by one.
@@ -94,6 +163,45 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
 
 Renderer& Display::renderer() { return *impl_->renderer; }
 std::string Display::RendererName() const { return impl_->rendererName; }
+SDL_Window* Display::window() const { return impl_->window; }
+
+bool Display::IsFullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+glm::ivec2 Display::WindowedSize() const {
+  if (IsFullscreen()) return impl_->windowedSize;
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(impl_->window, &size.x, &size.y);
+  return size;
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+  Impl& d = *impl_;
+  if (fullscreen == IsFullscreen()) return;
+  if (fullscreen) {
+    SDL_GetWindowSize(d.window, &d.windowedSize.x, &d.windowedSize.y);
+    SDL_GetWindowPosition(d.window, &d.windowedPosition.x, &d.windowedPosition.y);
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
+    // Covering the screen first makes the fullscreen picture whole even when no window manager
+    // acts on the request.
+    if (SDL_GetDisplayBounds(index, &bounds) == 0) {
+      SDL_SetWindowPosition(d.window, bounds.x, bounds.y);
+      SDL_SetWindowSize(d.window, bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(d.window, 0);
+    SDL_SetWindowSize(d.window, d.windowedSize.x, d.windowedSize.y);
+    SDL_SetWindowPosition(d.window, d.windowedPosition.x, d.windowedPosition.y);
+  }
+  d.renderer->RefreshOutputSize();
+}
+
+bool Display::IsHidden() const {
+  return impl_->inBackground || (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void Display::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
 
 void Display::PumpEvents(Engine& engine) {
   Input& input = engine.input();
@@ -113,7 +221,8 @@ void Display::PumpEvents(Engine& engine) {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERFOREGROUND:
-        if (AudioSystem* audio = AudioSystem::Current()) audio->SetPaused(e.type == SDL_APP_WILLENTERBACKGROUND);
+        d.inBackground = e.type == SDL_APP_WILLENTERBACKGROUND;
+        if (AudioSystem* audio = AudioSystem::Current()) audio->SetPaused(d.inBackground);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) input.PushPointerDown(d.ToPixels(e.button.x, e.button.y));
@@ -146,12 +255,23 @@ void Display::PumpEvents(Engine& engine) {
       }
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            ((e.key.keysym.mod & KMOD_ALT) && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))) {
+          SetFullscreen(!IsFullscreen());
+          break;
+        }
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) input.PushKey(Key::Back);
         if (e.key.keysym.sym == SDLK_r) input.PushKey(Key::R);
         if (e.key.keysym.sym == SDLK_c) input.PushKey(Key::C);
         break;
+      // Android drops GL state when the app is paused and D3D when a device is lost: what the
+      // textures held is gone and is made again.
       case SDL_RENDER_TARGETS_RESET:
+        d.renderer->OnTargetsReset();
+        d.renderer->RefreshOutputSize();
+        break;
       case SDL_RENDER_DEVICE_RESET:
+        d.renderer->OnDeviceReset();
         d.renderer->RefreshOutputSize();
         break;
       default:
@@ -208,16 +328,15 @@ bool Display::SavePng(const std::filesystem::path& file, const std::vector<std::
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size.x, size.y, 32,
-                                                            size.x * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    error = std::string("PNG \"") + file.string() + "\" not written: " + SDL_GetError();
+  const std::vector<std::uint8_t> png =
+      EncodePng(std::span(rgba.data(), static_cast<size_t>(size.x) * size.y * 4u), size.x, size.y);
+  if (png.empty()) {
+    error = "PNG \"" + file.string() + "\" not written: the picture could not be encoded";
     return false;
   }
-  const int result = IMG_SavePNG(surface, file.c_str());
-  SDL_FreeSurface(surface);
-  if (result != 0) {
-    error = std::string("PNG \"") + file.string() + "\" not written: " + IMG_GetError();
+  std::string why;
+  if (!WriteWholeFile(file, png, why)) {
+    error = "PNG \"" + file.string() + "\" not written: " + why;
     return false;
   }
   return true;

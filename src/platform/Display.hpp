@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+struct SDL_Window;
 
 namespace engine {
 
@@ -14,15 +17,22 @@ class Engine;
 class Renderer;
 
 struct DisplayOptions {
-  glm::ivec2 size{540, 960};  // window size in screen coordinates (portrait)
+  // Window size in screen coordinates; zero picks a portrait window that fits the usable area of
+  // the screen it opens on. A size larger than that area is shrunk to fit, keeping its shape.
+  glm::ivec2 size{0, 0};
+  // A remembered size from another screen: shrunk, keeping its shape, to fit this one.
+  bool shrinkToScreen = false;
   bool fullscreen = false;
   bool vsync = true;
-  std::string title = "Nail salon";
+  // Empty: the registered application's title.
+  std::string title;
+  // The window icon as SVG text (empty: the platform's default icon).
+  std::string iconSvg;
 };
 
 // The game window and its renderer (SDL2 with the opengl or opengles2 backend, which give the
-// render targets and blend modes sprite masks need). Without a display it runs through
-// SDL_VIDEODRIVER=offscreen. One per process.
+// render targets and blend modes sprite masks need). Without a display it refuses to start unless
+// SDL_VIDEODRIVER=offscreen asks for rendering without one. One per process.
 class Display {
  public:
   // Null, with a one-line reason in `error`, when no window can be made (no display, no GL).
@@ -34,11 +44,30 @@ class Display {
   Renderer& renderer();
   // "opengl" or "opengles2".
   std::string RendererName() const;
+  SDL_Window* window() const;
+
+  // The portrait window that fits `usable` (the screen's area outside panels and docks): 9:16,
+  // at most 540×960, leaving room for a title bar.
+  static glm::ivec2 FittingWindowSize(glm::ivec2 usable);
 
   // Moves pending window events into the engine's input queue: the left mouse button and the
   // first finger are the primary pointer (screen pixels, origin bottom-left, y up); Escape and the
-  // Android back key are Key::Back; R, C; closing the window asks the engine to quit.
+  // Android back key are Key::Back; R, C; F11 and Alt+Enter toggle fullscreen; closing the window
+  // asks the engine to quit. A lost render device or lost render targets are rebuilt.
   void PumpEvents(Engine& engine);
+
+  // Fullscreen covers the whole screen the window is on, also without a window manager; leaving
+  // it brings the window back to its size and place before.
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  // The size of the window when not fullscreen (what the player chose, to be remembered).
+  glm::ivec2 WindowedSize() const;
+
+  // Minimised, hidden, or the app is in the background: nothing is seen, so nothing should be
+  // drawn.
+  bool IsHidden() const;
+  // Sleeps until an event arrives or `timeoutMs` passes (events stay queued for PumpEvents).
+  void WaitForEvent(int timeoutMs);
 
   // Waits until at least 1/targetFrameRate seconds have passed since the previous call (no wait
   // when targetFrameRate <= 0) and returns the real time since then, for Engine::Frame. The first
@@ -51,9 +80,11 @@ class Display {
   void SetCaptureEveryFrame(bool every);
   // The last captured frame, else the renderer's current pixels; RGBA rows, top row first.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size);
+  // False, with a sentence in `error`, unless the whole PNG was written.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
-  // Encodes RGBA rows (top row first) as PNG; usable without a window.
+  // Encodes RGBA rows (top row first) as PNG and writes it whole (never a truncated file);
+  // usable without a window.
   static bool SavePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& rgba, glm::ivec2 size,
                       std::string& error);
 

@@ -1,16 +1,16 @@
 #include "platform/EventLog.hpp"
 
-#include <fstream>
 #include <string>
 
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/RotatingFile.hpp"
 
 namespace engine {
 namespace {
 
 struct EventLogState {
-  std::ofstream file;
+  RotatingFile file;
   std::vector<nlohmann::ordered_json> events;
 };
 
@@ -23,21 +23,19 @@ EventLogState& State() {
 
 bool EventLog::Open(const std::filesystem::path& dir) {
   EventLogState& s = State();
-  if (s.file.is_open()) s.file.close();
-  s.file.open(dir / "events.jsonl", std::ios::app);
-  if (!s.file.is_open()) {
-    Log::Write("Cannot write the event log " + (dir / "events.jsonl").string() + "; events are kept in memory only");
+  std::string error;
+  if (!s.file.Open(dir / "events.jsonl", kFileLimit, error)) {
+    Log::Write("Cannot write the event log (" + error + "); events are kept in memory only");
     return false;
   }
   return true;
 }
 
 void EventLog::Close() {
-  EventLogState& s = State();
-  if (s.file.is_open()) s.file.close();
+  State().file.Close();
 }
 
-bool EventLog::IsOpen() { return State().file.is_open(); }
+bool EventLog::IsOpen() { return State().file.IsOpen(); }
 
 void EventLog::Append(std::string_view sdk, std::string_view event, const nlohmann::ordered_json& params) {
   EventLogState& s = State();
@@ -47,21 +45,17 @@ void EventLog::Append(std::string_view sdk, std::string_view event, const nlohma
   line["params"] = params.is_object() ? params : nlohmann::ordered_json::object();
   Engine* engine = Engine::Current();
   line["t"] = engine ? engine->time().unscaledTime : 0.0;
-  if (s.file.is_open()) {
-    s.file << line.dump() << '\n';
-    if (!s.file) {
-      Log::Write("Writing the event log failed; events are kept in memory only from now on");
-      s.file.close();
+  if (s.file.IsOpen()) {
+    std::string error;
+    if (!s.file.Append(line.dump() + '\n', error)) {
+      Log::Write("Writing the event log failed (" + error + "); events are kept in memory only from now on");
     }
   }
   if (s.events.size() >= kMemoryLimit) s.events.erase(s.events.begin());
   s.events.push_back(std::move(line));
 }
 
-void EventLog::Flush() {
-  EventLogState& s = State();
-  if (s.file.is_open()) s.file.flush();
-}
+void EventLog::Flush() { State().file.Sync(); }
 
 const std::vector<nlohmann::ordered_json>& EventLog::Events() { return State().events; }
 

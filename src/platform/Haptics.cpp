@@ -1,5 +1,6 @@
 #include "platform/Haptics.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include <SDL.h>
@@ -37,6 +38,8 @@ struct HapticsState {
   bool subsystemTried = false;
   bool subsystemReady = false;
   SDL_GameController* controller = nullptr;
+  bool hapticTried = false;
+  SDL_Haptic* vibrator = nullptr;
 };
 
 HapticsState& State() {
@@ -67,6 +70,24 @@ SDL_GameController* Controller(HapticsState& s) {
   return s.controller;
 }
 
+// The device's own vibration motor (a phone's, through SDL's haptic subsystem), opened once; null
+// when there is none that can rumble.
+SDL_Haptic* Vibrator(HapticsState& s) {
+  if (s.hapticTried) return s.vibrator;
+  s.hapticTried = true;
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+  for (int i = 0; i < SDL_NumHaptics() && !s.vibrator; ++i) {
+    SDL_Haptic* haptic = SDL_HapticOpen(i);
+    if (!haptic) continue;
+    if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+      s.vibrator = haptic;
+    } else {
+      SDL_HapticClose(haptic);
+    }
+  }
+  return s.vibrator;
+}
+
 }  // namespace
 
 std::string_view HapticKindName(HapticKind kind) {
@@ -88,10 +109,16 @@ void Haptics::Pulse(HapticKind kind) {
   pulse.kind = kind;
   if (Engine* e = Engine::Current()) pulse.time = e->time().time;
   if (s.deviceOutput) {
+    const Rumble r = RumbleOf(kind);
     if (SDL_GameController* c = Controller(s)) {
-      const Rumble r = RumbleOf(kind);
       pulse.delivered = SDL_GameControllerRumble(c, static_cast<Uint16>(r.low * 0xFFFF),
                                                  static_cast<Uint16>(r.high * 0xFFFF), r.milliseconds) == 0;
+    }
+    // A controller in the hands is what the player feels; otherwise the device itself vibrates.
+    if (!pulse.delivered) {
+      if (SDL_Haptic* vibrator = Vibrator(s)) {
+        pulse.delivered = SDL_HapticRumblePlay(vibrator, std::max(r.low, r.high), r.milliseconds) == 0;
+      }
     }
   }
   s.recent.push_back(pulse);
@@ -108,6 +135,11 @@ void Haptics::SetDeviceOutput(bool on) {
   if (!on && s.controller) {
     SDL_GameControllerClose(s.controller);
     s.controller = nullptr;
+  }
+  if (!on && s.vibrator) {
+    SDL_HapticClose(s.vibrator);
+    s.vibrator = nullptr;
+    s.hapticTried = false;
   }
 }
 

@@ -14,12 +14,13 @@ std::string_view HapticKindName(HapticKind kind);
 struct HapticPulse {
   HapticKind kind = HapticKind::Light;
   double time = 0.0;       // engine time (scaled seconds) when it was asked for
-  bool delivered = false;  // a connected game controller rumbled
+  bool delivered = false;  // a game controller rumbled or the device vibrated
 };
 
 // Haptic pulses of the game. Each pulse is recorded (the last kMaxRecent, oldest first, for
 // tests and the debug overlay) and, when device output is on, rumbles the first connected game
-// controller; with no controller it is only recorded. Device output is off until the app turns it
+// controller, or else the device's own vibration motor (a phone's, through SDL's haptics); with
+// neither it is only recorded. Device output is off until the app turns it
 // on (never in headless runs), and the SDL game-controller subsystem starts on the first pulse
 // after that. Main thread only.
 class Haptics {

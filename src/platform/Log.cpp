@@ -1,43 +1,102 @@
 #include "platform/Log.hpp"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <string>
 
+#include <SDL.h>
+
+#include "platform/RotatingFile.hpp"
+
 namespace engine {
 namespace {
+
 struct LogState {
   std::mutex mutex;
-  std::ofstream file;
+  RotatingFile file;
   bool quiet = false;
+  bool verbose = false;
+  SDL_LogOutputFunction systemOutput = nullptr;
+  void* systemData = nullptr;
 };
+
 LogState& State() {
   static LogState state;
   return state;
 }
-}  // namespace
 
-void Log::Write(std::string_view line) {
+void SDLCALL Output(void*, int category, SDL_LogPriority priority, const char* message) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (!s.quiet) {
-    std::cerr << line << '\n';
+#ifdef __ANDROID__
+    // The system log shows the priority itself.
+    if (s.systemOutput) s.systemOutput(s.systemData, category, priority, message);
+#else
+    (void)category;
+    (void)priority;
+    std::fputs(message, stderr);
+    std::fputc('\n', stderr);
+#endif
   }
-  if (s.file.is_open()) {
-    s.file << line << '\n';
-    s.file.flush();
+  if (s.file.IsOpen()) {
+    std::string line(message);
+    line += '\n';
+    std::string error;
+    if (!s.file.Append(line, error)) std::cerr << error << "; logging to stderr only\n";
   }
+}
+
+// SDL's log is set up once, before the first line: our output, and debug lines only when asked.
+void EnsureInstalled() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    LogState& s = State();
+    SDL_LogGetOutputFunction(&s.systemOutput, &s.systemData);
+    SDL_LogSetOutputFunction(Output, nullptr);
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_INFO);
+  });
+}
+
+void Send(SDL_LogPriority priority, std::string_view line) {
+  EnsureInstalled();
+  // SDL_Log formats; the line goes through "%s" so a '%' in it is printed, never interpreted.
+  const std::string text(line);
+  SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", text.c_str());
+}
+
+}  // namespace
+
+void Log::Write(std::string_view line) { Send(SDL_LOG_PRIORITY_INFO, line); }
+
+void Log::Debug(std::string_view line) {
+  if (!Verbose()) return;
+  Send(SDL_LOG_PRIORITY_DEBUG, line);
+}
+
+void Log::SetVerbose(bool verbose) {
+  EnsureInstalled();
+  {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.verbose = verbose;
+  }
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, verbose ? SDL_LOG_PRIORITY_DEBUG : SDL_LOG_PRIORITY_INFO);
+}
+
+bool Log::Verbose() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.verbose;
 }
 
 void Log::SetFile(const std::filesystem::path& dir) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.file.is_open()) s.file.close();
-  s.file.open(dir / "log.txt", std::ios::app);
-  if (!s.file.is_open()) {
-    std::cerr << "Cannot write the log file " << (dir / "log.txt").string() << "; logging to stderr only\n";
+  std::string error;
+  if (!s.file.Open(dir / "log.txt", kFileLimit, error)) {
+    std::cerr << "Cannot write the log file (" << error << "); logging to stderr only\n";
   }
 }
 

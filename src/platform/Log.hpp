@@ -5,12 +5,20 @@
 
 namespace engine {
 
-// The plain debug log: one line per message, to stderr and, once a data directory is known, to
-// "log.txt" in it. No levels on purpose; callers write what a developer needs to read.
+// The game's log, through SDL's log (on Android it reaches the system log): one line per message,
+// to stderr and, once a data directory is known, to "log.txt" in it (bounded: it turns into
+// log.txt.1 past kFileLimit). Write() is for what a player or a developer needs to read; Debug()
+// lines are dropped unless verbose logging is on (--verbose). Thread-safe.
 class Log {
  public:
+  static constexpr std::size_t kFileLimit = 1024 * 1024;
+
   static void Write(std::string_view line);
-  // Appends to DIR/log.txt from now on; an unwritable file is reported once and then ignored.
+  static void Debug(std::string_view line);
+  static void SetVerbose(bool verbose);
+  static bool Verbose();
+  // Appends to DIR/log.txt from now on; a file that cannot be written (or is not a regular file)
+  // is reported once on stderr and then ignored.
   static void SetFile(const std::filesystem::path& dir);
   // Silences stderr (tests that expect noise); the file, when set, still receives every line.
   static void SetQuiet(bool quiet);

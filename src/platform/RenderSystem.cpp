@@ -73,6 +73,8 @@ struct MaskLayerState {
   std::uint64_t maskSignature = 0;
   glm::ivec4 rect{0};
   long long lastFrame = -1;
+  // The renderer's content epoch the layer was drawn in; a later one means its pixels are gone.
+  unsigned epoch = 0;
   bool valid = false;
 };
 
@@ -315,7 +317,8 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   if (state.id == 0) state.id = impl_->nextLayerId++;
   state.lastFrame = impl_->frame;
 
-  const bool reusable = state.valid && state.rect == rect && state.viewSignature == viewSignature &&
+  const bool reusable = state.valid && state.epoch == target_->ContentEpoch() && state.rect == rect &&
+                        state.viewSignature == viewSignature &&
                         state.signatures.size() <= signatures.size() &&
                         std::equal(state.signatures.begin(), state.signatures.end(), signatures.begin());
   const size_t first = reusable ? state.signatures.size() : 0;
@@ -338,6 +341,7 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   group.layerId = state.id;
 
   state.valid = true;
+  state.epoch = target_->ContentEpoch();
   state.rect = rect;
   state.viewSignature = viewSignature;
   state.maskSignature = maskSignature;
@@ -345,8 +349,7 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
 }
 
 void RenderSystem::PrepareZoom(const Camera& camera, float targetOrthographicSize) {
-  const glm::ivec2 out = renderer_.OutputSize();
-  const float pixelsPerUnit = static_cast<float>(out.y) / (2.0f * std::max(targetOrthographicSize, 1e-6f));
+  const float pixelsPerUnit = camera.PixelsPerUnit(renderer_.OutputSize(), targetOrthographicSize);
   const Scene& scene = camera.scene();
   for (WorldDrawable* d : Drawables()) {
     auto* sprite = dynamic_cast<SpriteRenderer*>(d);

@@ -131,6 +131,9 @@ class Renderer {
   }
   virtual void CompositeLayer(int id) { (void)id; }
   virtual void ReleaseLayer(int id) { (void)id; }
+  // Changes whenever the backend lost what its layers held (a lost render device or render
+  // targets): every cached layer must then be drawn again from its first stamp.
+  virtual unsigned ContentEpoch() const { return 0; }
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #include "platform/SpriteLibrary.hpp"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "platform/Assets.hpp"
 #include "platform/Log.hpp"
 
 namespace engine {
@@ -13,14 +14,10 @@ SpriteLibrary& SpriteLibrary::Instance() {
   return library;
 }
 
-SpriteLibrary::SpriteLibrary() {
-  dirs_.push_back(std::filesystem::path(NAIL_ASSET_DIR) / "sprites");
-  // Placeholder colours of the skin sprites and their replacements (assets/README.md).
-  RegisterVariant(kSkinBrown, {{"#F6CFB5", "#C98D66"}, {"#D9A282", "#95603F"}, {"#FBE3D3", "#DDAA87"}});
-  RegisterVariant(kSkinDark, {{"#F6CFB5", "#7E4F36"}, {"#D9A282", "#553221"}, {"#FBE3D3", "#9C6A4D"}});
-}
+SpriteLibrary::SpriteLibrary() = default;
 
 void SpriteLibrary::AddSearchDir(const std::filesystem::path& dir) {
+  if (std::find(dirs_.begin(), dirs_.end(), dir) != dirs_.end()) return;
   dirs_.insert(dirs_.begin(), dir);
   sizes_.clear();
   ++generation_;
@@ -46,28 +43,18 @@ const SpriteLibrary::ColorTable* SpriteLibrary::Variant(int id) const {
   return it == variants_.end() ? nullptr : &it->second;
 }
 
-std::optional<std::filesystem::path> SpriteLibrary::Resolve(const std::string& file) const {
-  if (file.empty()) return std::nullopt;
-  std::error_code ec;
-  for (const auto& dir : dirs_) {
-    auto path = dir / file;
-    if (std::filesystem::is_regular_file(path, ec)) return path;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> SpriteLibrary::ReadFile(const std::string& file) {
-  auto path = Resolve(file);
-  if (path) {
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.good() || in.eof()) return text.str();
+  std::string text, error;
+  if (!file.empty()) {
+    for (const auto& dir : dirs_) {
+      if (Assets::Read(dir / file, text, error)) return text;
+    }
   }
   if (reported_.insert(file).second) {
     std::string where;
     for (const auto& dir : dirs_) where += (where.empty() ? "" : ", ") + dir.string();
-    Log::Write("Sprite \"" + file + "\" not found or unreadable (looked in " + where + "); it is not drawn");
+    Log::Write("Sprite \"" + file + "\" not found or unreadable (looked in " + (where.empty() ? "no directory" : where) +
+               "); it is not drawn");
   }
   return std::nullopt;
 }

@@ -15,21 +15,18 @@
 namespace engine {
 
 // Where sprite files live and how colour variants are made. A sprite's file is looked up in the
-// search directories in order (default: the game's assets/sprites); a variant is a table of exact
-// colour strings (e.g. "#F6CFB5" → "#C98D66") substituted in the SVG text before rasterising.
-// A missing or unreadable file is reported in one log line per file; callers then draw nothing.
+// search directories in order (none until the game registers its own); a variant is a table of
+// exact colour strings (e.g. "#F6CFB5" → "#C98D66") substituted in the SVG text before
+// rasterising. Files are read through Assets::Read (SDL's file streams). A missing or unreadable
+// file is reported in one log line per file; callers then draw nothing.
 class SpriteLibrary {
  public:
-  // Skin tones of the skin sprites; light is the colours as drawn.
-  static constexpr int kSkinLight = 0;
-  static constexpr int kSkinBrown = 1;
-  static constexpr int kSkinDark = 2;
-
   using ColorTable = std::vector<std::pair<std::string, std::string>>;
 
   static SpriteLibrary& Instance();
 
-  // Adds a directory searched before the existing ones (tests add their data directory).
+  // Adds a directory searched before the existing ones (tests add their data directory); a
+  // directory already searched stays where it is.
   void AddSearchDir(const std::filesystem::path& dir);
   void SetSearchDirs(std::vector<std::filesystem::path> dirs);
   const std::vector<std::filesystem::path>& SearchDirs() const { return dirs_; }
@@ -38,7 +35,6 @@ class SpriteLibrary {
   void RegisterVariant(int id, ColorTable table);
   const ColorTable* Variant(int id) const;
 
-  std::optional<std::filesystem::path> Resolve(const std::string& file) const;
   // The SVG text with the variant's colours substituted; nullopt (logged once) when missing.
   std::optional<std::string> LoadSvg(const std::string& file, int variant);
   // viewBox width and height in SVG units (zero when missing), cached per file.

@@ -63,7 +63,6 @@ void AnalyticsService::ReportToFirebase(const std::string& eventName) { (void)ev
 
 void AnalyticsService::ReportToAppMetric(const std::string& eventName, const AnalyticsParams& param) {
   engine::EventLog::Append("analytics", eventName, ToJson(param));
-  engine::EventLog::Flush();
 }
 
 void AnalyticsService::LogAchievedLevelEvent(const std::string& level) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/GameContent.hpp"
 #include "layout/GameSceneFixture.hpp"
 #include "layout/PageLayout.hpp"
 #include "manicure/CuttableNailView.hpp"
@@ -110,8 +111,8 @@ TEST_P(LayoutHangnails, AreDrawnInTheClientsSkinTone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutClients, LayoutHangnails,
-                         ::testing::Values(HangnailCase{"AmeliaLight", 2, engine::SpriteLibrary::kSkinLight},
-                                           HangnailCase{"OliviaDark", 4, engine::SpriteLibrary::kSkinDark}),
+                         ::testing::Values(HangnailCase{"AmeliaLight", 2, GameContent::kSkinLight},
+                                           HangnailCase{"OliviaDark", 4, GameContent::kSkinDark}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.hpp"
+#include "layout/GameContent.hpp"
 #include "platform/Animator.hpp"
 #include "platform/ParticleSystem.hpp"
 #include "platform/SpriteMask.hpp"
@@ -30,7 +31,7 @@ class DemoScene : public RenderFixture {
     camera->backgroundColor = ColorFromHex(0xF7E6EA);
     GameObject& hand = engine->scene().CreateObject("hand");
     hand.transform().SetPosition({0.0f, -1.0f, 0.0f});
-    auto& skin = hand.AddComponent<SpriteRenderer>(Sprite{"hand.svg", SpriteLibrary::kSkinBrown});
+    auto& skin = hand.AddComponent<SpriteRenderer>(Sprite{"hand.svg", GameContent::kSkinBrown});
     skin.sortingLayer = 0;
     struct NailAnchor {
       glm::vec2 pivot;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.hpp"
+#include "layout/GameContent.hpp"
 #include "platform/SpriteLibrary.hpp"
 #include "platform/backend/headless/HeadlessRenderer.hpp"
 #include "platform/backend/sdl/SvgRasteriser.hpp"
@@ -33,7 +34,7 @@ TEST(RenderSpriteLibraryTest, ViewBoxSize) {
 
 TEST(RenderSpriteLibraryTest, SkinVariantsSubstituteOnceAndExactly) {
   const std::string svg = R"(<rect fill="#F6CFB5" stroke="#D9A282"/><path fill="#f6cfb5"/><circle fill="#FBE3D3"/>)";
-  const auto* dark = SpriteLibrary::Instance().Variant(SpriteLibrary::kSkinDark);
+  const auto* dark = SpriteLibrary::Instance().Variant(GameContent::kSkinDark);
   ASSERT_NE(dark, nullptr);
   EXPECT_EQ(SpriteLibrary::ApplyColorTable(svg, *dark),
             R"(<rect fill="#7E4F36" stroke="#553221"/><path fill="#f6cfb5"/><circle fill="#9C6A4D"/>)");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,19 +15,15 @@
 
 namespace engine {
 
-// Every sound of the game, synthesised in code from small recipes (there are no sound files).
-// A clip is built on its first Get() and kept, so nothing is synthesised before the first frame
-// unless someone asks for it. Most clips take a few milliseconds; the music loops take about a
-// tenth of a second in a release build, so ask for them ahead with PrepareInBackground.
-// Thread-safe: each clip is built once, outside the lock; a Get() for a clip being built elsewhere
-// waits for it.
-//
-// Names (see Names()):
-//   click, pop, chime, perfect1 … perfect5 (a rising run of chimes), scissorSnip, clipperSnip,
-//   spray, motorHum (loop), fileRasp (loop), brush, bubbles, water (loop), success, levelComplete, coin, denied,
-//   menuMusic (loop), gameplayMusic (loop)
+// Sounds made in code: the game registers a recipe (a function that synthesises the clip) under
+// each name at start-up. A clip is built on its first Get() and kept, so nothing is synthesised
+// before the first frame unless someone asks for it; ask for long ones ahead with
+// PrepareInBackground. Thread-safe: each clip is built once, outside the lock; a Get() for a clip
+// being built elsewhere waits for it.
 class ClipLibrary {
  public:
+  using Recipe = std::function<AudioClip()>;
+
   ClipLibrary() = default;
   ~ClipLibrary();
   ClipLibrary(const ClipLibrary&) = delete;
@@ -34,6 +31,9 @@ class ClipLibrary {
 
   // The process-wide library the game uses.
   static ClipLibrary& Shared();
+
+  // Makes `name` buildable (a clip already built under it stays as it is).
+  void Register(std::string name, Recipe recipe);
 
   // The clip called `name`, built now if it was not yet. An unknown name gives nullptr and one
   // log line per name.
@@ -45,10 +45,11 @@ class ClipLibrary {
   // skipped). A second call queues behind the first.
   void PrepareInBackground(std::vector<std::string> names);
   // Every recipe name, sorted.
-  static std::vector<std::string> Names();
+  std::vector<std::string> Names() const;
 
  private:
   mutable std::mutex mutex_;
+  std::map<std::string, Recipe, std::less<>> recipes_;
   std::condition_variable builtSignal_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> built_;
   std::set<std::string, std::less<>> building_;

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/Assets.hpp"
 #include "platform/Log.hpp"
 
 namespace engine {
@@ -51,6 +53,8 @@ std::optional<std::filesystem::path> Match(FcConfig* config, const char* family,
 
 }  // namespace
 
+void RegisterFontFaces(std::vector<FontFace> faces) { FontLibrary::Instance().SetFaces(std::move(faces)); }
+
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library;
   return library;
@@ -59,52 +63,94 @@ FontLibrary& FontLibrary::Instance() {
 FontLibrary::~FontLibrary() {
   Settle();
   if (!ttfReady_) return;
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  CloseFonts();
   TTF_Quit();
+}
+
+void FontLibrary::CloseFonts() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
+}
+
+void FontLibrary::SetFaces(std::vector<FontFace> faces) {
+  Settle();
+  CloseFonts();
+  faces_ = std::move(faces);
+  discovered_ = false;
+  unusable_ = false;
+  family_.clear();
+  regular_.clear();
+  boldFile_.clear();
 }
 
 void FontLibrary::DiscoverInBackground() {
   if (discovered_ || worker_.joinable()) return;
   // Discover() sets discovered_ itself; only the worker touches the fields until Settle().
-  worker_ = std::thread([this] { Discover(); });
+  try {
+    worker_ = std::thread([this] { Discover(); });
+  } catch (const std::system_error& e) {
+    // No thread to spare: the fonts are found when the first text needs them.
+    Log::Write(std::string("Fonts are looked up on first use (no thread could be started: ") + e.what() + ")");
+  }
 }
 
 void FontLibrary::Settle() {
   if (worker_.joinable()) worker_.join();
 }
 
+bool FontLibrary::Load(const std::filesystem::path& file, std::string& bytes) {
+  std::string error;
+  if (Assets::Read(file, bytes, error) && !bytes.empty()) return true;
+  bytes.clear();
+  return false;
+}
+
 void FontLibrary::Discover() {
   discovered_ = true;
-  if (TTF_Init() != 0) {
-    Log::Write(std::string("Text is not drawn: SDL2_ttf failed to start (") + TTF_GetError() + ")");
-    return;
+  if (!ttfReady_) {
+    if (TTF_Init() != 0) {
+      Log::Write(std::string("Text is not drawn: SDL2_ttf failed to start (") + TTF_GetError() + ")");
+      return;
+    }
+    ttfReady_ = true;
   }
-  ttfReady_ = true;
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) {
-    Log::Write("Text is not drawn: fontconfig could not load its configuration");
-    return;
-  }
-  for (const char* family : {"Comfortaa", "DejaVu Sans"}) {
-    if (auto regular = Match(config, family, FC_WEIGHT_REGULAR, nullptr)) {
-      family_ = family;
-      regular_ = *regular;
-      bool exact = false;
-      auto bold = Match(config, family, FC_WEIGHT_BOLD, &exact);
-      if (bold && exact && *bold != regular_) boldFile_ = *bold;
+  // fontconfig takes milliseconds to load its configuration: only asked when no face is shipped.
+  FcConfig* config = nullptr;
+  bool configTried = false;
+  std::string packages;
+  for (const FontFace& face : faces_) {
+    if (!face.regular.empty() && Load(Assets::Path(face.regular), regular_)) {
+      family_ = face.family;
+      if (!face.bold.empty()) Load(Assets::Path(face.bold), boldFile_);
       break;
     }
+    if (!configTried) {
+      configTried = true;
+      config = FcInitLoadConfigAndFonts();
+      if (!config) Log::Write("fontconfig could not load its configuration; only the game's own fonts can be used");
+    }
+    if (config) {
+      if (auto regular = Match(config, face.family.c_str(), FC_WEIGHT_REGULAR, nullptr); regular && Load(*regular, regular_)) {
+        family_ = face.family;
+        bool exact = false;
+        auto bold = Match(config, face.family.c_str(), FC_WEIGHT_BOLD, &exact);
+        if (bold && exact && *bold != *regular) Load(*bold, boldFile_);
+        break;
+      }
+    }
+    packages += (packages.empty() ? "" : ", ") + ("\"" + face.family + "\"" + (face.package.empty() ? "" : " (" + face.package + ")"));
   }
-  FcConfigDestroy(config);
+  if (config) FcConfigDestroy(config);
   if (regular_.empty()) {
-    Log::Write("Text is not drawn: neither the font \"Comfortaa\" (fonts-comfortaa) nor \"DejaVu Sans\" (fonts-dejavu-core) is installed");
+    Log::Write("Text is not drawn: none of the fonts " + (packages.empty() ? std::string("(none registered)") : packages) +
+               " is installed");
   }
 }
 
 bool FontLibrary::Available() {
   Settle();
   if (!discovered_) Discover();
-  return ttfReady_ && !regular_.empty();
+  return ttfReady_ && !regular_.empty() && !unusable_;
 }
 
 TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
@@ -113,18 +159,19 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const auto& file = bold && !boldFile_.empty() ? boldFile_ : regular_;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  const std::string& bytes = bold && !boldFile_.empty() ? boldFile_ : regular_;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!font) {
-    Log::Write("Font \"" + file.string() + "\" could not be opened (" + TTF_GetError() + "); text is not drawn");
-    regular_.clear();
+    Log::Write("The font \"" + family_ + "\" could not be opened (" + TTF_GetError() + "); text is not drawn");
+    // Its bytes stay: fonts opened from them before may still be in use.
+    unusable_ = true;
     return nullptr;
   }
   if (bold && boldFile_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   fonts_.emplace(key, font);
   return font;
 }
-
 glm::vec2 FontLibrary::Measure(const std::string& text, int pixelSize, bool bold) {
   TTF_Font* font = Font(pixelSize, bold);
   if (!font || text.empty()) return glm::vec2(0.0f);

@@ -5,19 +5,25 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <SDL2/SDL_ttf.h>
 #include <glm/glm.hpp>
 
+#include "platform/Fonts.hpp"
+
 namespace engine {
 
-// The game font through SDL2_ttf, found with fontconfig: family "Comfortaa", else "DejaVu Sans".
-// When neither is installed, one log line says so and Font() returns null (text is not drawn).
-// Works without a video device, so the headless renderer measures with it too.
+// The game's fonts through SDL2_ttf: the first registered face whose files are shipped or that
+// fontconfig knows. When none is found, one log line says so and Font() returns null (text is not
+// drawn). Works without a video device, so the headless renderer measures with it too.
 class FontLibrary {
  public:
   static FontLibrary& Instance();
   ~FontLibrary();
+
+  // The faces to try, in order; call before the first text (start-up). Drops fonts found so far.
+  void SetFaces(std::vector<FontFace> faces);
 
   // Starts finding the font files on a worker thread (fontconfig takes several milliseconds), so
   // the first text drawn does not wait for it. Call from the thread that draws; every other call
@@ -40,12 +46,18 @@ class FontLibrary {
   // Joins the background discovery, if one was started.
   void Settle();
 
+  // The bytes of a face's file: SDL2_ttf reads a font from memory for as long as it is open.
+  bool Load(const std::filesystem::path& file, std::string& bytes);
+  void CloseFonts();
+
   std::thread worker_;
+  std::vector<FontFace> faces_;
   bool discovered_ = false;
   bool ttfReady_ = false;
+  bool unusable_ = false;
   std::string family_;
-  std::filesystem::path regular_;
-  std::filesystem::path boldFile_;  // empty: synthesise bold from the regular face
+  std::string regular_;
+  std::string boldFile_;  // empty: synthesise bold from the regular face
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 

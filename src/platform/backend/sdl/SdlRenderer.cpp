@@ -54,7 +54,16 @@ void SdlRenderer::RefreshOutputSize() {
   int w = 0, h = 0;
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (target) SDL_SetRenderTarget(renderer_, nullptr);
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) output_ = {w, h};
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && glm::ivec2(w, h) != output_) {
+    output_ = {w, h};
+    // The GL viewport keeps the size the context was made at until SDL sends a viewport that
+    // differs from the last one it sent; a window made fullscreen before its first frame (no
+    // window manager to resize it later) would draw into its first size only. A one-pixel
+    // viewport first makes SDL send the whole output's.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderSetViewport(renderer_, &pixel);
+    SDL_RenderSetViewport(renderer_, nullptr);
+  }
   if (target) SDL_SetRenderTarget(renderer_, target);
   targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
 }
@@ -438,6 +447,46 @@ void SdlRenderer::ReleaseLayer(int id) {
     if (t) SDL_DestroyTexture(t);
   }
   layers_.erase(it);
+}
+
+void SdlRenderer::OnTargetsReset() {
+  Flush();
+  for (auto& [id, layer] : layers_) layer.maskValid = false;
+  ++contentEpoch_;
+}
+
+void SdlRenderer::OnDeviceReset() {
+  Flush();
+  if (inLayer_) EndLayer();
+  for (auto& [id, layer] : layers_) {
+    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
+      if (t) SDL_DestroyTexture(t);
+    }
+  }
+  layers_.clear();
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+  texts_.clear();
+  sprites_.Clear();
+  captureSize_ = {0, 0};
+  ++contentEpoch_;
+}
+
+void SdlRenderer::ForgetLayerPixels() {
+  Flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  for (auto& [id, layer] : layers_) {
+    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
+      if (!t) continue;
+      SDL_SetRenderTarget(renderer_, t);
+      SDL_RenderClear(renderer_);
+    }
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

@@ -57,6 +57,14 @@ class SdlRenderer : public Renderer {
 
   // Re-reads the output size (after a window resize).
   void RefreshOutputSize();
+  // The render targets lost their pixels (Android's GL context after a pause): the layers are
+  // marked for a full redraw, which ContentEpoch() tells the render system.
+  void OnTargetsReset();
+  // The render device was lost: every texture is dropped and made again as it is next drawn.
+  void OnDeviceReset();
+  unsigned ContentEpoch() const override { return contentEpoch_; }
+  // Tests: what a lost render target leaves behind, every layer cleared to transparent.
+  void ForgetLayerPixels();
   SvgSpriteCache& sprites() { return sprites_; }
   // SDL_RenderGeometry calls made so far (a batch of one texture is one call).
   long long GeometryCalls() const { return flushes_; }
@@ -128,6 +136,7 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode keepOutside_;
   SDL_BlendMode premultiplied_;
   long long frame_ = 0;
+  unsigned contentEpoch_ = 0;
   bool captureNext_ = false;
   bool captureEvery_ = false;
   std::vector<std::uint8_t> capture_;

@@ -11,6 +11,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/ParallelFor.hpp"
+
 namespace engine {
 namespace {
 
@@ -83,15 +85,11 @@ SDL_Surface* SvgRasteriser::Rasterise(const std::string& svg, int width, int hei
   std::vector<SDL_Surface*> parts(static_cast<size_t>(bands), nullptr);
   std::vector<int> firstRow(static_cast<size_t>(bands) + 1);
   for (int b = 0; b <= bands; ++b) firstRow[static_cast<size_t>(b)] = height * b / bands;
-  auto rasteriseBand = [&](int b) {
-    const int row = firstRow[static_cast<size_t>(b)];
-    const int rows = firstRow[static_cast<size_t>(b) + 1] - row;
-    parts[static_cast<size_t>(b)] = Whole(BandText(svg, *root, scale, row, rows), width, rows);
-  };
-  std::vector<std::thread> workers;
-  for (int b = 1; b < bands; ++b) workers.emplace_back(rasteriseBand, b);
-  rasteriseBand(0);
-  for (std::thread& t : workers) t.join();
+  ParallelFor(static_cast<size_t>(bands), static_cast<size_t>(bands), [&](size_t b) {
+    const int row = firstRow[b];
+    const int rows = firstRow[b + 1] - row;
+    parts[b] = Whole(BandText(svg, *root, scale, row, rows), width, rows);
+  });
 
   // A band may come out a pixel larger from rounding; only its own rows and columns are used.
   SDL_Surface* out = nullptr;

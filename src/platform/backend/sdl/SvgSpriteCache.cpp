@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/SvgSpriteCache.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <set>
 #include <thread>
@@ -9,6 +8,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/Log.hpp"
+#include "platform/ParallelFor.hpp"
 #include "platform/SpriteLibrary.hpp"
 #include "platform/backend/sdl/SvgRasteriser.hpp"
 
@@ -162,17 +162,9 @@ void SvgSpriteCache::Prepare(const std::vector<SpriteRequest>& requests) {
   std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return static_cast<long long>(a.px.x) * a.px.y > static_cast<long long>(b.px.x) * b.px.y;
   });
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      jobs[i].surface = SvgRasteriser::Rasterise(jobs[i].variant->svg, jobs[i].px.x, jobs[i].px.y);
-    }
-  };
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> workers;
-  for (size_t w = 1; w < std::min(cores, jobs.size()); ++w) workers.emplace_back(work);
-  work();
-  for (std::thread& t : workers) t.join();
+  ParallelFor(jobs.size(), std::max(1u, std::thread::hardware_concurrency()), [&](size_t i) {
+    jobs[i].surface = SvgRasteriser::Rasterise(jobs[i].variant->svg, jobs[i].px.x, jobs[i].px.y);
+  });
   for (Job& job : jobs) {
     ++rasterCount_;
     Raster raster;

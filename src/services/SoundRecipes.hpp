@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class ClipLibrary;
+}
+
+// Every sound of the game, synthesised in code from small recipes (there are no sound files):
+//   click, pop, chime, perfect1 … perfect5 (a rising run of chimes), scissorSnip, clipperSnip,
+//   spray, motorHum (loop), fileRasp (loop), brush, bubbles, water (loop), success, levelComplete,
+//   coin, denied, menuMusic (loop), gameplayMusic (loop)
+// Most take a few milliseconds to build; the music loops about a tenth of a second in a release
+// build, so the game asks for them ahead.
+struct SoundRecipes {
+  // Registers every recipe with `library` (start-up; registering again replaces nothing built).
+  static void Register(engine::ClipLibrary& library);
+};
