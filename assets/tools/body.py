@@ -109,6 +109,21 @@ def make_hand():
           "Skin placeholders #F6CFB5 / #D9A282 / #FBE3D3.")
 
 
+def make_forearm():
+    # The arm below the wrist, for screens taller than 9:16, where the camera shows more below
+    # the hand: placed right under hand.svg, its top edge meets the wrist (x 143-325 at the
+    # hand's bottom edge) and it runs on, widening a little, to its own bottom edge.
+    w, h = HAND_W, 600
+    d = "M 143,-20 L 325,-20 L 334,620 L 134,620 Z"
+    b = [f'<path d="{d}" fill="{SKIN_LINE}" stroke="{SKIN_LINE}" stroke-width="{fmt(SW*2)}" stroke-linejoin="round"/>',
+         f'<path d="{d}" fill="{SKIN}"/>',
+         f'<path d="M 292,40 C 300,160 304,300 306,420" fill="none" stroke="{SKIN_HI}" stroke-width="10" '
+         f'stroke-opacity="0.6" stroke-linecap="round"/>']
+    write("forearm", w, h, "\n".join(b),
+          "Forearm below the wrist, 4.4 x 6 world units, pivot = centre; place right under hand.svg. "
+          "Skin placeholders #F6CFB5 / #D9A282 / #FBE3D3.")
+
+
 def make_finger():
     # A single middle finger for close-ups: 1.2 x 4 world units, fingertip near the top.
     w, h = 120, 400

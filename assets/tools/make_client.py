@@ -489,6 +489,8 @@ def check(out="/tmp/client_check", render="/tmp/svg2png"):
     # on the menu background (suggested placement)
     bg = open(os.path.join(SPRITES, "ui_menu_background.svg")).read()
     bg = re.sub(r"^.*?<svg[^>]*>", "", bg, count=1, flags=re.S).rsplit("</svg>", 1)[0]
+    # The 1080 x 1920 picture inside the backdrop's bleed.
+    bg = '<g transform="translate(-180,-300)">' + bg + "</g>\n"
     save("menu", 1080, 1920, bg + f'<g transform="translate({MENU_X},{MENU_Y})">' + client("light", 0, 0) + "</g>\n")
     save("menu_dark", 1080, 1920, bg + f'<g transform="translate({MENU_X},{MENU_Y})">' + client("dark", 2, 3, True) + "</g>\n")
     # close-up of the face, open and blinking

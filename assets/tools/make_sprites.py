@@ -7,6 +7,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import body  # noqa: E402
 
 body.make_hand()
+body.make_forearm()
 body.make_finger()
 body.make_nails()
 body.make_patterns()

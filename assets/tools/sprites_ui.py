@@ -175,14 +175,21 @@ def make_backgrounds():
         b += sparkle(x, y, r)
     write("ui_loading_panel", W, H, b, "Full-screen loading panel 1080 x 1920 px (tweened alpha). Pivot centre.")
 
-    # menu background: wall, wainscot, shelf with bottles, plants, mirror
-    b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="{BLUSH_LIGHT[0]}"/>\n'
-    for x in range(0, W, 120):
-        b += f'<rect x="{x+60}" y="0" width="60" height="1240" fill="#FFFFFF" fill-opacity="0.35"/>\n'
-    b += f'<rect x="0" y="1240" width="{W}" height="680" fill="{LILAC_LIGHT[0]}"/>\n'
-    b += f'<rect x="0" y="1232" width="{W}" height="22" fill="{CREAM[0]}" stroke="{LILAC[1]}" stroke-width="4"/>\n'
-    for x in range(50, W - 100, 208):
-        b += f'<rect x="{x}" y="1300" width="168" height="560" rx="24" fill="none" stroke="{LILAC[1]}" stroke-width="5" stroke-opacity="0.45"/>\n'
+    # menu background: wall, wainscot, shelf with bottles, plants, mirror. The 1080 x 1920 picture
+    # every screen shows sits in the middle of a bleed (BX at each side, BY above and below), so
+    # the backdrop covers screens from 9:21 to 3:4 without scaling: wall and wainscot run on.
+    BX, BY = 180, 300
+    MW, MH = W + 2 * BX, H + 2 * BY
+    rail = BY + 1240
+    b = f'<rect x="0" y="0" width="{MW}" height="{MH}" fill="{BLUSH_LIGHT[0]}"/>\n'
+    for x in range(0, MW, 120):
+        b += f'<rect x="{x}" y="0" width="60" height="{rail}" fill="#FFFFFF" fill-opacity="0.35"/>\n'
+    b += f'<rect x="0" y="{rail}" width="{MW}" height="{MH - rail}" fill="{LILAC_LIGHT[0]}"/>\n'
+    b += f'<rect x="0" y="{rail - 8}" width="{MW}" height="22" fill="{CREAM[0]}" stroke="{LILAC[1]}" stroke-width="4"/>\n'
+    panel_top = rail + 60
+    for x in [6] + list(range(BX + 50, BX + W - 100, 208)) + [BX + W + 6]:
+        b += f'<rect x="{x}" y="{panel_top}" width="168" height="{MH - 60 - panel_top}" rx="24" fill="none" stroke="{LILAC[1]}" stroke-width="5" stroke-opacity="0.45"/>\n'
+    b += f'<g transform="translate({BX},{BY})">\n'
     # arched mirror / window
     b += (f'<path d="M 330,760 L 330,420 Q 330,200 540,200 Q 750,200 750,420 L 750,760 Z" {pair(CREAM, 10)}/>\n'
           f'<path d="M 362,735 L 362,425 Q 362,232 540,232 Q 718,232 718,425 L 718,735 Z" fill="{SKY[0]}" fill-opacity="0.55"/>\n'
@@ -197,7 +204,10 @@ def make_backgrounds():
     b += plant(150, 1232, 1.5) + plant(940, 1232, 1.3, BLUSH)
     for x, y, r in ((540, 120, 20), (260, 330, 14), (820, 360, 16), (900, 760, 12), (180, 740, 12)):
         b += sparkle(x, y, r)
-    write("ui_menu_background", W, H, b, "Main menu salon backdrop 1080 x 1920 px. Pivot centre. Calm band for text: y 1000-1900.")
+    b += '</g>\n'
+    write("ui_menu_background", MW, MH, b,
+          f"Main menu salon backdrop {MW} x {MH} px: the 1080 x 1920 picture at ({BX}, {BY}) inside a bleed. "
+          "Pivot centre. Calm band for text: picture y 1000-1900.")
 
     # salon background (world): 6 x 11 units
     SW_, SH_ = 600, 1100

@@ -9,7 +9,9 @@
 #include "core/FullHandView.hpp"
 #include "core/ManicureView.hpp"
 #include "core/NailView.hpp"
+#include "layout/MatchSkinTone.hpp"
 #include "layout/NailLayout.hpp"
+#include "layout/UIKit.hpp"
 #include "layout/WorldKit.hpp"
 #include "manicure/CuticleView.hpp"
 #include "manicure/CuttableNailView.hpp"
@@ -30,6 +32,7 @@
 #include "platform/SpriteMask.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tween.hpp"
+#include "platform/ViewCover.hpp"
 
 namespace {
 
@@ -41,6 +44,11 @@ using W = WorldKit;
 // lamp over the toes); the sixth, on the middle line, for the UV lamp over the fingertips.
 const glm::vec3 kPoolPoints[] = {{1.95f, -2.6f, 0.0f}, {-1.95f, -2.6f, 0.0f}, {1.95f, 0.2f, 0.0f},
                                  {-1.95f, 0.6f, 0.0f}, {0.0f, -2.6f, 0.0f}, {0.0f, -0.9f, 0.0f}};
+// Heights of hand.svg and forearm.svg in world units.
+constexpr float kHandHeight = 8.0f;
+constexpr float kForearmHeight = 6.0f;
+// The salon table art, in world units (ui_salon_background.svg).
+constexpr glm::vec2 kTableSize{6.0f, 11.0f};
 // In front of the hand (z 0) so a tool over a finger is what a press finds.
 constexpr float kToolDepth = -1.0f;
 
@@ -233,6 +241,11 @@ float HandLayout::ZoomSize(int k) { return 1.2f * Anchors()[static_cast<size_t>(
 ManicureView& HandLayout::Build(engine::Scene& s, engine::Camera& camera) {
   engine::GameObject& table = s.CreateObject("SalonTable");
   W::Draw(table, "ui_salon_background.svg", W::kTable);
+  // The table is drawn for 9:16; other screen shapes get it enlarged until it covers them.
+  auto& cover = table.AddComponent<engine::ViewCover>();
+  cover.artSize = kTableSize;
+  cover.orthographicSize = camera.orthographicSize;
+  cover.widestAspect = UIKit::kWidestAspect;
   table.SetActive(false);
 
   engine::GameObject& root = s.CreateObject("ManicureView");
@@ -242,6 +255,11 @@ ManicureView& HandLayout::Build(engine::Scene& s, engine::Camera& camera) {
   engine::GameObject& handObject = W::Child(root, "FullHand", kHandCentre);
   auto& hand = handObject.AddComponent<FullHandView>();
   hand.handSprite = &W::Draw(handObject, "hand.svg", W::kSkin);
+  // Screens taller than 9:16 show more below the wrist: the arm runs on off the screen's edge.
+  engine::GameObject& forearm = W::Child(handObject, "Forearm", {0.0f, -kHandHeight / 2.0f - kForearmHeight / 2.0f, 0.0f});
+  // Under the hand, whose wrist covers the join.
+  W::Draw(forearm, "forearm.svg", W::kSkin - 1);
+  forearm.AddComponent<MatchSkinTone>().source = hand.handSprite;
   view.fullHandView = &hand;
   // First, so the fingers' colliders (made later, at the same depth) win over it too.
   engine::GameObject& back = W::Child(handObject, "BackOfHand", {0.0f, 0.0f, kBackOfHandDepth});

@@ -4,6 +4,7 @@
 
 #include "layout/UIKit.hpp"
 #include "platform/Animator.hpp"
+#include "platform/ui/CoverFitter.hpp"
 #include "screens/UIMenu.hpp"
 #include "screens/UIMenuCharacterView.hpp"
 #include "services/SoundManager.hpp"
@@ -17,10 +18,14 @@ const glm::vec2 kTopLeft{0.0f, 1.0f};
 const glm::vec2 kTopRight{1.0f, 1.0f};
 const glm::vec2 kTop{0.5f, 1.0f};
 
-// The client's canvas (every layer has this size) and where its top edge sits below the page's
-// top: her head then stands in the arched mirror and her legs fade out on the wainscot.
+// The client's canvas (every layer has this size) and where its top edge sits below the top of
+// the backdrop's picture: her head then stands in the arched mirror and her legs fade out on the
+// wainscot.
 const glm::vec2 kClientSize{600.0f, 1100.0f};
 constexpr float kClientTop = 300.0f;
+// The backdrop art: its 1080 x 1920 picture sits inside a bleed of this size (assets/README.md).
+const glm::vec2 kBackdropSize{1440.0f, 2520.0f};
+constexpr float kBackdropBleedTop = 300.0f;
 
 // Hair colours by dress index: chestnut, honey blonde, auburn, soft black.
 const engine::Color kHairColors[] = {engine::ColorFromHex(0x7A4B35u), engine::ColorFromHex(0xE9C27Eu),
@@ -47,9 +52,9 @@ void BuildAnimator(engine::GameObject& root, UIMenu& menu) {
       UIMenu::kExitState,
       AnimationClip("Exit")
           .Move({0.0f, 0.0f, 0.0f}, {0.0f, -900.0f, 0.0f}, 0.3f, {.path = "MainMenu", .ease = engine::Ease::InBack})
-          .Move({0.0f, 0.0f, 0.0f}, {0.0f, -1500.0f, 0.0f}, 0.4f, {.path = "Client", .ease = engine::Ease::InBack})
+          .Move({0.0f, 0.0f, 0.0f}, {0.0f, -1500.0f, 0.0f}, 0.4f, {.path = "Stage/Client", .ease = engine::Ease::InBack})
           .Move({0.0f, 0.0f, 0.0f}, {0.0f, 400.0f, 0.0f}, 0.3f, {.path = "Logo", .ease = engine::Ease::InBack})
-          .Fade(1.0f, 0.0f, 0.25f, {.path = "Backdrop", .start = 0.2f}));
+          .Fade(1.0f, 0.0f, 0.25f, {.path = "Stage/Backdrop", .start = 0.2f}));
   engine::Handle<UIMenu> self(&menu);
   exit.onEnd = [self] {
     if (UIMenu* m = self.Get()) m->OnExit();
@@ -68,13 +73,17 @@ void BuildMenu(engine::GameObject& root) {
   auto& menu = root.AddComponent<UIMenu>();
   engine::Handle<UIMenu> self(&menu);
 
-  engine::Image& backdrop =
-      UIKit::Picture(root, "Backdrop", "ui_menu_background.svg", kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+  // The backdrop and the client in front of its mirror form one stage centred on the screen: its
+  // bleed covers every screen from 9:21 to 3:4 as drawn, and on screens beyond it the stage grows
+  // as a whole, so she keeps standing in the mirror.
+  engine::GameObject& stage = UIKit::Element(root, "Stage", kCentre, {0.0f, 0.0f}, kBackdropSize).gameObject();
+  stage.AddComponent<engine::CoverFitter>();
+  engine::Image& backdrop = UIKit::Picture(stage, "Backdrop", "ui_menu_background.svg", kCentre, {0.0f, 0.0f}, kBackdropSize);
   // The backdrop takes taps, so nothing on the salon table behind the menu reacts to them.
   backdrop.raycastTarget = true;
 
   // The client stands in front of the arched mirror; everything else is laid around her.
-  MenuLayout::ClientPreview(root, kClientTop);
+  MenuLayout::ClientPreview(stage, kBackdropBleedTop + kClientTop);
 
   // The title runs across the top band, between the sound and settings buttons.
   engine::GameObject& logo = UIKit::Element(root, "Logo", kTop, {0.0f, -135.0f}, {640.0f, 170.0f}).gameObject();

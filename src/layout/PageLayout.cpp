@@ -106,10 +106,11 @@ void PageLayout::Build(engine::Scene& s) {
   engine::GameObject& canvasObject = s.CreateObject("UICanvas");
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.sortOrder = 0;
-  engine::UIRect& panelRect = UIKit::Fill(canvasObject, "LoadingPanel");
-  auto& panel = panelRect.gameObject().AddComponent<engine::Image>();
-  panel.sprite = engine::Sprite{"ui_loading_panel.svg"};
+  // On a landscape screen the pages stand in a portrait column, their buttons beside their picture.
+  canvas.widestAspect = UIKit::kWidestAspect;
+  engine::Image& panel = UIKit::CoverPicture(canvasObject, "LoadingPanel", "ui_loading_panel.svg", {1080.0f, 1920.0f});
   // Opaque while fading, so it also keeps taps off the pages behind it.
+  panel.raycastTarget = true;
   panel.color.a = 0.0f;
 
   auto& ui = s.CreateObject("UI").AddComponent<UI>();

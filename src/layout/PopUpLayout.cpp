@@ -59,9 +59,8 @@ void BuildNavigation(engine::Scene& s) {
   engine::GameObject& canvasObject = s.CreateObject("LoadingCanvas", root);
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.sortOrder = PopUpLayout::kLoadingOrder;
-  engine::UIRect& panelRect = UIKit::Fill(canvasObject, "Panel");
-  auto& panel = panelRect.gameObject().AddComponent<engine::Image>();
-  panel.sprite = engine::Sprite{"ui_loading_panel.svg"};
+  engine::Image& panel = UIKit::CoverPicture(canvasObject, "Panel", "ui_loading_panel.svg", {1080.0f, 1920.0f});
+  panel.raycastTarget = true;
   panel.color.a = 0.0f;
   canvasObject.SetActive(false);
   navigation.canvas = &canvas;

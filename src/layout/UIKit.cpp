@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "util/UIRadialProgressBarView.hpp"
+#include "platform/ui/CoverFitter.hpp"
 
 engine::UIRect& UIKit::Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
                                glm::vec2 size) {
@@ -27,6 +28,13 @@ engine::Image& UIKit::Picture(engine::GameObject& parent, const std::string& nam
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = engine::Sprite{file};
   image.raycastTarget = false;
+  return image;
+}
+
+engine::Image& UIKit::CoverPicture(engine::GameObject& parent, const std::string& name, const std::string& file,
+                                   glm::vec2 size) {
+  engine::Image& image = Picture(parent, name, file, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+  image.gameObject().AddComponent<engine::CoverFitter>();
   return image;
 }
 

@@ -26,6 +26,11 @@ struct UIKit {
   static constexpr engine::Color kCream = engine::ColorFromHex(0xFFF6EEu);
   static constexpr engine::Color kWhite = engine::kWhite;
 
+  // The screen shapes (width / height) the game is laid out for: on narrower screens the world
+  // keeps the width it shows at 9:16; on wider ones the pages are a column of 3:4.
+  static constexpr float kNarrowestAspect = 9.0f / 16.0f;
+  static constexpr float kWidestAspect = 3.0f / 4.0f;
+
   // An element without a graphic.
   static engine::UIRect& Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
                                  glm::vec2 size);
@@ -33,6 +38,10 @@ struct UIKit {
   static engine::UIRect& Fill(engine::GameObject& parent, const std::string& name);
   static engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& file,
                                 glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
+  // A full-screen picture of the art's own `size`, centred, that keeps its shape and grows to
+  // cover its parent on screens of another shape (instead of being stretched).
+  static engine::Image& CoverPicture(engine::GameObject& parent, const std::string& name, const std::string& file,
+                                     glm::vec2 size);
   // A caption; captions never take taps, so they neither hide the world nor steal a button's.
   static engine::Label& Text(engine::GameObject& parent, const std::string& name, const std::string& text,
                              float fontSize, engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);

@@ -93,10 +93,10 @@ struct GameSceneFixture : ::testing::Test {
   }
 
   // False (the test should skip) when the offscreen window cannot be made here.
-  bool OpenOffscreen(std::string& error) {
+  bool OpenOffscreen(std::string& error, glm::ivec2 size = {540, 960}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::DisplayOptions options;
-    options.size = {540, 960};
+    options.size = size;
     options.vsync = false;
     display = engine::Display::Create(options, error);
     return display != nullptr;
@@ -123,6 +123,17 @@ struct GameSceneFixture : ::testing::Test {
   }
 
   void Frame() { engine->Frame(kFrame); }
+
+  // Draws the current frame and writes it to the temporary directory as NAME.png (for a person
+  // to look at); the pixels are returned, RGBA rows top first.
+  std::vector<std::uint8_t> Screenshot(const std::string& name, glm::ivec2& size) {
+    renders->DrawFrame(*engine);
+    std::vector<std::uint8_t> pixels;
+    if (!display || !display->renderer().ReadPixels(pixels, size)) return {};
+    std::string error;
+    engine::Display::SavePng(std::filesystem::temp_directory_path() / (name + ".png"), pixels, size, error);
+    return pixels;
+  }
   void Seconds(double s) {
     for (double t = 0; t < s; t += kFrame) Frame();
   }

@@ -80,8 +80,8 @@ TEST(RenderSpriteLibraryTest, BandedRasterMatchesWholeRaster) {
   const auto backdrop = SpriteLibrary::Instance().LoadSvg("ui_menu_background.svg", 0);
   ASSERT_TRUE(backdrop.has_value());
   const Case cases[] = {
-      {"backdrop at half size in 7 bands", *backdrop, 540, 960, 7},
-      {"backdrop at an odd size in 5 bands", *backdrop, 601, 1067, 5},
+      {"backdrop at half size in 7 bands", *backdrop, 720, 1260, 7},
+      {"backdrop at an odd size in 5 bands", *backdrop, 601, 1052, 5},
       {"gradient", gradient, 301, 503, 5},
       {"viewport percentages", percent, 200, 400, 4},
   };

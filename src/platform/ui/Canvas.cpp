@@ -8,6 +8,7 @@
 #include "platform/Renderer.hpp"
 #include "platform/Transform.hpp"
 #include "platform/ui/ContentSizeFitter.hpp"
+#include "platform/ui/CoverFitter.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/LayoutGroup.hpp"
 #include "platform/ui/UIMath.hpp"
@@ -60,6 +61,9 @@ void FitTree(Transform& node, bool isRoot) {
   for (ContentSizeFitter* f : go.GetComponents<ContentSizeFitter>()) {
     if (f->IsActiveAndEnabled()) f->Apply();
   }
+  for (CoverFitter* f : go.GetComponents<CoverFitter>()) {
+    if (f->IsActiveAndEnabled()) f->Apply();
+  }
 }
 
 void PlaceTree(Transform& node, bool isRoot) {
@@ -86,8 +90,15 @@ void Canvas::SetScreenSize(glm::ivec2 size) { gScreenSize = glm::max(size, glm::
 
 unsigned Canvas::PassNumber() { return gPass; }
 
-float Canvas::Scale() const {
+glm::vec4 Canvas::ScreenArea() const {
   const glm::vec2 out(gScreenSize);
+  const float width = widestAspect > 0.0f ? std::min(out.x, out.y * widestAspect) : out.x;
+  return {std::floor((out.x - width) * 0.5f), 0.0f, width, out.y};
+}
+
+float Canvas::Scale() const {
+  const glm::vec4 area = ScreenArea();
+  const glm::vec2 out(area.z, area.w);
   const glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
   // A window minimised to nothing keeps the layout of the reference size instead of dividing by 0.
   if (out.x <= 0.0f || out.y <= 0.0f) return 1.0f;
@@ -98,18 +109,18 @@ float Canvas::Scale() const {
 }
 
 glm::vec2 Canvas::Size() const {
-  const glm::vec2 out(gScreenSize);
-  if (out.x <= 0.0f || out.y <= 0.0f) return glm::max(referenceResolution, glm::vec2(1.0f));
-  return out / Scale();
+  const glm::vec4 area = ScreenArea();
+  if (area.z <= 0.0f || area.w <= 0.0f) return glm::max(referenceResolution, glm::vec2(1.0f));
+  return glm::vec2(area.z, area.w) / Scale();
 }
 
 glm::mat4 Canvas::ToScreen() const {
   const float s = Scale();
-  return glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f));
+  return glm::translate(glm::mat4(1.0f), glm::vec3(ScreenArea().x, 0.0f, 0.0f)) * glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f));
 }
 
 unsigned Canvas::Revision() const {
-  const glm::vec3 params(referenceResolution, matchHeight);
+  const glm::vec4 params(referenceResolution, matchHeight, widestAspect);
   if (seenScreen_ != gScreenSize || seenMode_ != scaleMode || seenParams_ != params) {
     seenScreen_ = gScreenSize;
     seenMode_ = scaleMode;

@@ -42,6 +42,10 @@ class Canvas : public Component, public ScreenDrawable {
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
   CanvasScaleMode scaleMode = CanvasScaleMode::FitInside;
   float matchHeight = 0.0f;  // MatchWidthOrHeight only, 0..1
+  // The widest the canvas gets for its height (width / height); 0: as wide as the output. On a
+  // wider output (a landscape monitor) the canvas is a centred column of this shape, so a portrait
+  // game keeps its buttons beside its picture instead of at the far edges of the screen.
+  float widestAspect = 0.0f;
 
   // Screen pixels per reference pixel.
   float Scale() const;
@@ -49,6 +53,9 @@ class Canvas : public Component, public ScreenDrawable {
   glm::vec2 Size() const;
   // Canvas reference px → screen px.
   glm::mat4 ToScreen() const;
+  // The part of the output the canvas covers, in screen px: the whole output, or its centred
+  // column (widestAspect).
+  glm::vec4 ScreenArea() const;
   // Bumped when Scale() or Size() change, so cached layouts below follow.
   unsigned Revision() const;
 
@@ -89,7 +96,7 @@ class Canvas : public Component, public ScreenDrawable {
   unsigned enableSerial_ = 0;
   mutable glm::ivec2 seenScreen_{0};
   mutable CanvasScaleMode seenMode_ = CanvasScaleMode::FitInside;
-  mutable glm::vec3 seenParams_{0.0f};
+  mutable glm::vec4 seenParams_{0.0f};
   mutable unsigned revision_ = 1;
 };
 

@@ -160,6 +160,11 @@ Rect UIRect::CanvasRect() const {
   return ui::Bounds(toCanvas_, localRect_);
 }
 
+glm::vec2 UIRect::ParentSize() const {
+  Refresh();
+  return parentSize_;
+}
+
 Rect UIRect::ScreenRect() const { return ui::Bounds(ToScreen(), LocalRect()); }
 
 glm::vec2 UIRect::CanvasPosition() const { return glm::vec2(ToCanvas()[3]); }

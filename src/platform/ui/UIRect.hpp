@@ -76,6 +76,8 @@ class UIRect : public Component {
   // The element's rect in its own frame (origin at the pivot), reference px.
   Rect LocalRect() const;
   glm::vec2 Size() const { return LocalRect().size; }
+  // The size of the rect this element is placed in (its parent's, or the canvas's).
+  glm::vec2 ParentSize() const;
   // Own frame → canvas reference px (origin at the screen's bottom-left).
   const glm::mat4& ToCanvas() const;
   // Own frame → screen px.
