@@ -54,16 +54,7 @@ void SdlRenderer::RefreshOutputSize() {
   int w = 0, h = 0;
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (target) SDL_SetRenderTarget(renderer_, nullptr);
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && glm::ivec2(w, h) != output_) {
-    output_ = {w, h};
-    // The GL viewport keeps the size the context was made at until SDL sends a viewport that
-    // differs from the last one it sent; a window made fullscreen before its first frame (no
-    // window manager to resize it later) would draw into its first size only. A one-pixel
-    // viewport first makes SDL send the whole output's.
-    const SDL_Rect pixel{0, 0, 1, 1};
-    SDL_RenderSetViewport(renderer_, &pixel);
-    SDL_RenderSetViewport(renderer_, nullptr);
-  }
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) output_ = {w, h};
   if (target) SDL_SetRenderTarget(renderer_, target);
   targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
 }
