@@ -119,7 +119,9 @@ std::string Parse(const Typed& t, CLI::App& app, Options& o) {
 std::unique_ptr<engine::Store> OpenStore(const engine::DataDir::Result& dir) {
   if (!dir.Ok()) {
     engine::Log::Write(dir.error + "; progress is kept in memory only for this run");
-    return std::make_unique<engine::MemoryStore>();
+    auto memory = std::make_unique<engine::MemoryStore>();
+    memory->SetSaveProblem("Progress is not being saved: there is no folder to save it in.");
+    return memory;
   }
   return std::make_unique<engine::SqliteStore>(dir.path);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "ui/Navigation.hpp"
 #include "ui/PopUp.hpp"
+#include "ui/SaveNotice.hpp"
 
 namespace {
 
@@ -52,6 +53,25 @@ void BuildPopUp(engine::Scene& s) {
   popUp.details = &details;
 }
 
+// A plum band along the top edge, above the round buttons, with room for two lines.
+void BuildSaveNotice(engine::Scene& s) {
+  engine::GameObject& canvasObject = s.CreateObject("NoticeCanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.sortOrder = PopUpLayout::kNoticeOrder;
+  canvas.widestAspect = UIKit::kWidestAspect;
+  auto& notice = canvasObject.AddComponent<SaveNotice>();
+  engine::UIRect& band = UIKit::Element(canvasObject, "SaveNotice", {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 100.0f});
+  band.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  band.pivot = {0.5f, 1.0f};
+  auto& backing = band.gameObject().AddComponent<engine::Image>();
+  backing.sprite = engine::Sprite{"ui_white.svg"};
+  backing.color = {0.34f, 0.16f, 0.33f, 0.9f};
+  backing.raycastTarget = false;
+  notice.message = &UIKit::Text(band.gameObject(), "Message", "", 32.0f, UIKit::kWhite, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 90.0f});
+  band.gameObject().SetActive(false);
+  notice.band = &band.gameObject();
+}
+
 void BuildNavigation(engine::Scene& s) {
   engine::GameObject& root = s.CreateObject("Navigation");
   auto& navigation = root.AddComponent<Navigation>();
@@ -71,5 +91,6 @@ void BuildNavigation(engine::Scene& s) {
 
 void PopUpLayout::Build(engine::Scene& s) {
   BuildPopUp(s);
+  BuildSaveNotice(s);
   BuildNavigation(s);
 }

@@ -56,6 +56,7 @@ void Engine::DoLoadScene(int index) {
     return;
   }
   scene_->DestroyForLoad();
+  store_->BeforeSceneLoad();
   physicsAccumulator_ = 0.0;
   sceneIndex_ = index;
   scene_->BeginBuild();

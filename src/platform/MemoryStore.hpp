@@ -20,8 +20,13 @@ class MemoryStore : public Store {
   void SetString(const std::string& key, const std::string& value) override;
   void Commit() override {}
 
+  // A run kept in memory only tells the player so (no data directory); tests set it too.
+  std::string SaveProblem() const override { return saveProblem_; }
+  void SetSaveProblem(std::string problem) { saveProblem_ = std::move(problem); }
+
  private:
   std::unordered_map<std::string, std::variant<int, std::string>> values_;
+  std::string saveProblem_;
 };
 
 }  // namespace engine

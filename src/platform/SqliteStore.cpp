@@ -13,8 +13,10 @@
 #include <thread>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/Log.hpp"
+#include "platform/SafeFiles.hpp"
 
 namespace engine {
 namespace {
@@ -63,6 +65,12 @@ bool IsDamage(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// Another connection holds a lock the step needs.
+bool IsBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::string Describe(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
   if (db) {
@@ -92,6 +100,15 @@ bool HasForeignHeader(const std::filesystem::path& path) {
   in.read(header, sizeof header);
   const std::streamsize got = in.gcount();
   return got > 0 && (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0);
+}
+
+// SQLite's reasons in the words a player knows.
+std::string PlayerReason(const std::string& reason) {
+  auto has = [&reason](const char* part) { return reason.find(part) != std::string::npos; };
+  if (has("readonly") || has("read-only")) return "the save folder is read-only";
+  if (has("full")) return "the disk is full";
+  if (has("unable to open")) return "the save folder cannot be written";
+  return "the save file cannot be written (" + reason + ")";
 }
 
 // WAL pages after which a checkpoint is requested; small enough that the WAL replay after a
@@ -184,61 +201,157 @@ int SqliteStore::OnWalCommit(void* self, sqlite3*, const char*, int walPages) {
   return SQLITE_OK;
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
+SqliteStore::OpenResult SqliteStore::Classify(int rc) {
+  if (IsDamage(rc)) return OpenResult::Damaged;
+  return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unavailable;
+}
+
+SqliteStore::SqliteStore(const std::filesystem::path& dataDir, Patience patience)
+    : path_(dataDir / kFileName), patience_(patience) {
+  Open(/*startUp=*/true);
+}
+
+void SqliteStore::Open(bool startUp) {
   std::string reason;
-  OpenResult result = TryOpen(/*readOnly=*/false, reason);
+  Map rows;
+  OpenResult result = TryOpen(path_, /*readOnly=*/false, rows, reason);
+  // Another program holding the file for a moment (a backup, a second copy of the game closing)
+  // is waited for at start-up, so the player meets their progress, not a warning.
+  const auto giveUp = std::chrono::steady_clock::now() + patience_.startUp;
+  while (startUp && result == OpenResult::Busy && std::chrono::steady_clock::now() < giveUp) {
+    Close();
+    rows.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    result = TryOpen(path_, /*readOnly=*/false, rows, reason);
+  }
   if (result == OpenResult::Damaged) {
     Close();
-    values_.clear();
+    rows.clear();
     std::string moveError;
     if (!MoveAside(moveError)) {
       Log::Write("The saved data in " + path_.string() + " is damaged (" + reason +
                  ") and could not be moved aside (" + moveError +
                  "); the file is left as it is and this session's progress will not be saved.");
+      unavailable_ = "the save file is damaged and could not be moved aside";
       return;
     }
     Log::Write("The saved data in " + path_.string() + " could not be read (" + reason + "); it was moved to " +
                movedAside_.string() + " and the game starts with fresh data.");
     reason.clear();
-    result = TryOpen(/*readOnly=*/false, reason);
+    result = TryOpen(path_, /*readOnly=*/false, rows, reason);
     // A brand-new file that reads as damaged means the environment is broken, not the data.
     if (result == OpenResult::Damaged) result = OpenResult::Unavailable;
   }
-  if (result == OpenResult::Unavailable) {
+  if (result != OpenResult::Ok) {
     Close();
-    // Serve what is there even if it cannot be written, so the player sees their progress.
-    if (values_.empty()) {
-      std::string ignored;
-      if (TryOpen(/*readOnly=*/true, ignored) != OpenResult::Ok) values_.clear();
-      Close();
+    if (startUp) {
+      // Serve what is there even if it cannot be written, so the player sees their progress.
+      if (rows.empty()) {
+        std::string ignored;
+        if (TryOpen(path_, /*readOnly=*/true, rows, ignored) != OpenResult::Ok) {
+          rows.clear();
+          readAtStart_ = !std::filesystem::exists(path_) || ReadCopy(rows);
+        }
+        Close();
+      }
+      values_ = std::move(rows);
+      Log::Write("Cannot save to " + path_.string() + " (" + reason +
+                 "); the game runs on, but this session's progress will not be saved.");
+      unavailable_ = result == OpenResult::Busy ? "another program is using the save file" : PlayerReason(reason);
     }
-    Log::Write("Cannot save to " + path_.string() + " (" + reason +
-               "); the game runs on, but this session's progress will not be saved.");
+    retryOpen_ = true;
+    nextRetry_ = std::chrono::steady_clock::now() + patience_.retryEvery;
     return;
   }
-  checkpointer_ = std::make_unique<Checkpointer>(path_);
-  // Replaces SQLite's own checkpoint-on-commit, which would wait for the disk inside a frame.
-  sqlite3_wal_hook(db_, &SqliteStore::OnWalCommit, this);
+  if (startUp) {
+    values_ = std::move(rows);
+  } else if (!readAtStart_) {
+    reload_ = std::move(rows);
+  }
+  unavailable_.clear();
+  retryOpen_ = false;
+  try {
+    checkpointer_ = std::make_unique<Checkpointer>(path_);
+    // Replaces SQLite's own checkpoint-on-commit, which would wait for the disk inside a frame.
+    sqlite3_wal_hook(db_, &SqliteStore::OnWalCommit, this);
+  } catch (const std::system_error& e) {
+    // No thread to spare: SQLite then folds the log in itself, inside a commit now and then.
+    Log::Write(std::string("The save file's log is folded in during frames (no thread could be started: ") + e.what() + ")");
+  }
+}
+
+void SqliteStore::RetryOpen() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!retryOpen_ || now < nextRetry_) return;
+  Open(/*startUp=*/false);
+  if (!db_) return;
+  Log::Write("The save file " + path_.string() + " can be written again; " +
+             (reload_ ? std::string("the saved progress is shown from the next scene on.") : "progress is saved from now on."));
+}
+
+void SqliteStore::BeforeSceneLoad() {
+  if (!reload_) return;
+  // The rows the file held replace what this session built on fresh defaults.
+  values_ = std::move(*reload_);
+  reload_.reset();
+  readAtStart_ = true;
+  dirty_.clear();
+}
+
+std::string SqliteStore::SaveProblem() const {
+  if (!db_) return "Progress is not being saved: " + (unavailable_.empty() ? std::string("the save file cannot be used") : unavailable_) + ".";
+  if (reload_) return "Your saved progress comes back when this visit ends.";
+  if (failureReported_) return "Progress is not being saved right now (" + failure_ + "); the game keeps trying.";
+  return {};
+}
+
+bool SqliteStore::ReadCopy(Map& into) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = fs::temp_directory_path(ec) / ("nail-salon-read-" + std::to_string(::getpid()));
+  if (ec || !fs::create_directories(dir, ec)) return false;
+  bool read = false;
+  const fs::path copy = dir / kFileName;
+  fs::copy_file(path_, copy, ec);
+  if (!ec && NonRegularKind(path_.string() + "-wal").empty()) fs::copy_file(path_.string() + "-wal", copy.string() + "-wal", ec);
+  ec.clear();
+  std::string ignored;
+  read = TryOpen(copy, /*readOnly=*/false, into, ignored) == OpenResult::Ok;
+  Close();
+  fs::remove_all(dir, ec);
+  if (!read) into.clear();
+  return read;
 }
 
 SqliteStore::~SqliteStore() {
   // Stopped first so that the last commit cannot meet its lock.
   checkpointer_.reset();
+  retryOpen_ = false;
   Commit();
   Close();
 }
 
-SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly, std::string& reason) {
-  if (HasForeignHeader(path_)) {
+SqliteStore::OpenResult SqliteStore::TryOpen(const std::filesystem::path& file, bool readOnly, Map& into,
+                                             std::string& reason) {
+  // Nothing that could block (a FIFO) or is not ours to open (a device) is opened; it is moved
+  // aside like a damaged file, companions included.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path part = file.string() + suffix;
+    if (const std::string kind = NonRegularKind(part); !kind.empty()) {
+      reason = part.filename().string() + " is " + kind + ", not a file";
+      return OpenResult::Damaged;
+    }
+  }
+  if (HasForeignHeader(file)) {
     reason = "the file is not a database";
     return OpenResult::Damaged;
   }
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                     SQLITE_OPEN_NOMUTEX;
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);
-    return OpenResult::Unavailable;
+    return Classify(rc);
   }
   sqlite3_extended_result_codes(db_, 1);
   // Until the file is known to be ours, closing must not fold its WAL into it: a damaged file is
@@ -247,13 +360,15 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly, std::string& reason)
   // Another instance of the game may be committing; give it a moment at start-up only.
   sqlite3_busy_timeout(db_, 100);
 
-  // quick_check walks every page once; the store holds a few kilobytes, so this costs well under
-  // a millisecond, and it catches damage that a plain read of the table could miss.
+  // The full check also matches every index against its table, which the quick check does not: an
+  // index missing rows, or a -wal left from another file replayed into this one, pass the quick
+  // check and would then let an upsert add a second row for a key. The store holds a few
+  // kilobytes, so this costs well under a millisecond.
   std::string verdict;
-  rc = Query(db_, "PRAGMA quick_check(1)", [&verdict](sqlite3_stmt* s) { verdict = ColumnText(s, 0); });
+  rc = Query(db_, "PRAGMA integrity_check(1)", [&verdict](sqlite3_stmt* s) { verdict = ColumnText(s, 0); });
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return Classify(rc);
   }
   if (verdict != "ok") {
     reason = "integrity check: " + verdict;
@@ -262,7 +377,7 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly, std::string& reason)
 
   OpenResult result = CheckSchema(readOnly, reason);
   if (result != OpenResult::Ok) return result;
-  result = LoadRows(reason);
+  result = LoadRows(into, reason);
   if (result != OpenResult::Ok || readOnly) return result;
 
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -274,7 +389,7 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly, std::string& reason)
   rc = Query(db_, "PRAGMA journal_mode=WAL", [&mode](sqlite3_stmt* s) { mode = ColumnText(s, 0); });
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return Classify(rc);
   }
   if (Upper(mode) != "WAL") {
     // Still atomic through the rollback journal, only slower per frame.
@@ -309,7 +424,7 @@ SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& rea
                  });
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return Classify(rc);
   }
   if (prefsType.empty()) {
     if (otherTables > 0) {
@@ -320,7 +435,7 @@ SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& rea
     rc = Query(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
     if (rc != SQLITE_OK) {
       reason = Describe(db_, rc);
-      return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+      return Classify(rc);
     }
     return OpenResult::Ok;
   }
@@ -339,7 +454,7 @@ SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& rea
   });
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return Classify(rc);
   }
   auto find = [&columns](const char* name) -> const Column* {
     for (const Column& c : columns) {
@@ -349,8 +464,13 @@ SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& rea
   };
   const Column* key = find("KEY");
   const Column* value = find("VALUE");
+  // A STRICT table types every column; its ANY keeps whatever is bound, as no type does elsewhere.
+  bool strict = false;
+  Query(db_, "SELECT strict FROM pragma_table_list WHERE schema = 'main' AND lower(name) = 'prefs'",
+        [&strict](sqlite3_stmt* s) { strict = sqlite3_column_int(s, 0) != 0; });
+  const bool anyValue = value && (AffinityOf(value->type) == Affinity::Blob || (strict && Upper(value->type) == "ANY"));
   const bool valid = columns.size() == 2 && key && value && key->pk == 1 && value->pk == 0 &&
-                     AffinityOf(key->type) == Affinity::Text && AffinityOf(value->type) == Affinity::Blob;
+                     AffinityOf(key->type) == Affinity::Text && anyValue;
   if (!valid) {
     std::string found;
     for (const Column& c : columns) {
@@ -360,19 +480,51 @@ SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& rea
     reason = "its prefs table has columns (" + found + ") instead of (key TEXT PRIMARY KEY, value)";
     return OpenResult::Damaged;
   }
+  // Keys are compared as the key column's collation says; any but plain bytes would make
+  // "Coins" and "coins" one key.
+  std::string collation;
+  Query(db_,
+        "SELECT coll FROM pragma_index_xinfo((SELECT name FROM pragma_index_list('prefs') WHERE origin = 'pk')) "
+        "WHERE key = 1 AND lower(name) = 'key'",
+        [&collation](sqlite3_stmt* s) { collation = Upper(ColumnText(s, 0)); });
+  if (collation.empty() || collation == "BINARY" || readOnly) return OpenResult::Ok;
+  return RebuildKeyColumn(reason);
+}
+
+SqliteStore::OpenResult SqliteStore::RebuildKeyColumn(std::string& reason) {
+  // One transaction: the old table's rows (all distinct under its looser comparison, so under
+  // plain comparison too) move into one that compares keys byte for byte.
+  const char* steps[] = {
+      "BEGIN IMMEDIATE",
+      "CREATE TABLE prefs_binary_keys(key TEXT PRIMARY KEY, value)",
+      "INSERT INTO prefs_binary_keys(key, value) SELECT key, value FROM prefs",
+      "DROP TABLE prefs",
+      "ALTER TABLE prefs_binary_keys RENAME TO prefs",
+      "COMMIT",
+  };
+  for (const char* sql : steps) {
+    const int rc = Query(db_, sql);
+    if (rc != SQLITE_OK) {
+      reason = Describe(db_, rc);
+      if (!sqlite3_get_autocommit(db_)) Query(db_, "ROLLBACK");
+      return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unavailable;
+    }
+  }
+  Log::Write("The save file " + path_.string() +
+             " compared keys loosely (letter case aside); its table was rebuilt so every key keeps its own value.");
   return OpenResult::Ok;
 }
 
-SqliteStore::OpenResult SqliteStore::LoadRows(std::string& reason) {
-  const int rc = Query(db_, "SELECT key, value FROM prefs", [this](sqlite3_stmt* s) {
+SqliteStore::OpenResult SqliteStore::LoadRows(Map& into, std::string& reason) {
+  const int rc = Query(db_, "SELECT key, value FROM prefs", [&into](sqlite3_stmt* s) {
     // Keys are always bound as text; a NULL or BLOB key cannot be one of ours.
     if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return;
     switch (sqlite3_column_type(s, 1)) {
       case SQLITE_INTEGER:
-        values_[ColumnText(s, 0)].value = static_cast<std::int64_t>(sqlite3_column_int64(s, 1));
+        into[ColumnText(s, 0)].value = static_cast<std::int64_t>(sqlite3_column_int64(s, 1));
         break;
       case SQLITE_TEXT:
-        values_[ColumnText(s, 0)].value = ColumnText(s, 1);
+        into[ColumnText(s, 0)].value = ColumnText(s, 1);
         break;
       default:
         // REAL, BLOB and NULL read as absent; the row stays as it is unless the key is written.
@@ -381,7 +533,7 @@ SqliteStore::OpenResult SqliteStore::LoadRows(std::string& reason) {
   });
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return Classify(rc);
   }
   return OpenResult::Ok;
 }
@@ -481,6 +633,10 @@ void SqliteStore::Set(const std::string& key, Value value) {
 }
 
 void SqliteStore::Commit() {
+  if (!db_) RetryOpen();
+  // Rows read late wait for the next scene load; until then this session's writes, made on top of
+  // fresh defaults, must not reach the file.
+  if (reload_) return;
   if (dirty_.empty()) return;
   if (db_) {
     std::string error;
@@ -500,6 +656,7 @@ void SqliteStore::Commit() {
         Log::Write("Could not save progress to " + path_.string() + " (" + error +
                    "); the changes are kept and saving is retried every frame.");
         failureReported_ = true;
+        failure_ = busy ? "another program is using the save file" : PlayerReason(error);
       }
       return;
     }

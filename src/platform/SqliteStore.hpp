@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -26,10 +27,22 @@ namespace engine {
 //   a killed process resumes from its last committed frame.
 // - A file that is not a valid store is renamed aside (prefs.sqlite3.damaged-<time>, with its
 //   -wal/-shm companions), never deleted; one log line says where it went; the store starts empty.
-// - When the directory or file cannot be opened for writing the store runs from memory only
-//   (IsPersistent() is false) after one log line; whatever could be read is still served.
+//   Valid: a prefs table with those two columns, also a STRICT one (value ANY) or one without
+//   rowids. Not valid: anything the full integrity check finds (an index missing rows, a -wal left
+//   from another file), another schema, and a FIFO, directory or device in place of the file or
+//   of its companions (nothing is ever opened that could block).
+// - A key column that compares keys by another collation (NOCASE) would let "Coins" overwrite
+//   "coins": the table is rebuilt with plain comparison, every row kept.
+// - When the directory or file cannot be opened for writing (read-only directory or mount, full
+//   disk, a lock held by another program) the store runs from memory only (IsPersistent() is
+//   false) after one log line, and SaveProblem() tells the player. Whatever can be read is still
+//   served, from a copy if the file cannot be read in place. A lock held at start-up is waited for
+//   a moment, then opening is retried every few seconds; once it succeeds, saving goes on (and a
+//   file that could not even be read at start-up is read then, and shown from the next scene
+//   load on, the session's writes on top of fresh defaults being dropped, not saved over it).
 // - A failed commit keeps the keys pending for the next frame and is logged once per streak (a
-//   file that is merely busy, only once it stays busy for a while).
+//   file that is merely busy, only once it stays busy for a while); while it lasts, SaveProblem()
+//   says so.
 // - Rows of other stored types (REAL, BLOB, NULL) read as absent and stay untouched unless the
 //   key is written; an INTEGER beyond int range reads clamped.
 // - WAL checkpoints (the only step that waits for the disk) run on a background thread, so no
@@ -39,8 +52,17 @@ class SqliteStore : public Store {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
 
+  // How long a lock held by another program is waited for.
+  struct Patience {
+    // At start-up, before running from memory.
+    std::chrono::milliseconds startUp{2000};
+    // Between tries to open the file afterwards.
+    std::chrono::milliseconds retryEvery{2000};
+  };
+
   // Never throws; see IsPersistent() for whether writes reach the disk.
-  explicit SqliteStore(const std::filesystem::path& dataDir);
+  explicit SqliteStore(const std::filesystem::path& dataDir) : SqliteStore(dataDir, Patience{}) {}
+  SqliteStore(const std::filesystem::path& dataDir, Patience patience);
   // Commits whatever is still pending, so writes made after the last frame survive a clean exit.
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -52,6 +74,8 @@ class SqliteStore : public Store {
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
   void SetString(const std::string& key, const std::string& value) override;
   void Commit() override;
+  std::string SaveProblem() const override;
+  void BeforeSceneLoad() override;
 
   // False when the store fell back to memory (unwritable directory or file, or a damaged file
   // that could not be moved aside).
@@ -73,12 +97,24 @@ class SqliteStore : public Store {
   };
   using Map = std::unordered_map<std::string, Entry>;
 
-  enum class OpenResult { Ok, Damaged, Unavailable };
+  // Busy: another connection holds a lock; Unavailable: anything else about the environment.
+  enum class OpenResult { Ok, Damaged, Busy, Unavailable };
+  // What a failed SQLite step says: damaged content, a lock, or the environment.
+  static OpenResult Classify(int rc);
 
-  // Opens, validates and loads the file; read-only opens only load (the fallback's last try).
-  OpenResult TryOpen(bool readOnly, std::string& reason);
+  // Opens the file, or moves a damaged one aside and starts afresh; runs from memory when neither
+  // works. `startUp`: a busy file is waited for a moment.
+  void Open(bool startUp);
+  // Opens `file`, validates it and loads its rows into `into`; read-only opens only load.
+  OpenResult TryOpen(const std::filesystem::path& file, bool readOnly, Map& into, std::string& reason);
   OpenResult CheckSchema(bool readOnly, std::string& reason);
-  OpenResult LoadRows(std::string& reason);
+  OpenResult RebuildKeyColumn(std::string& reason);
+  OpenResult LoadRows(Map& into, std::string& reason);
+  // The rows of a file that cannot be opened in place (a WAL file in a read-only directory): read
+  // from a copy in the temporary directory.
+  bool ReadCopy(Map& into);
+  // From memory: opening is tried again now and then.
+  void RetryOpen();
   bool Prepare(std::string& reason);
   bool MoveAside(std::string& error);
   void Close();
@@ -90,7 +126,17 @@ class SqliteStore : public Store {
   static int OnWalCommit(void* self, sqlite3* db, const char* schema, int walPages);
 
   std::filesystem::path path_;
+  Patience patience_;
   std::filesystem::path movedAside_;
+  // Why the store runs from memory (for the player); empty while it saves.
+  std::string unavailable_;
+  bool retryOpen_ = false;
+  std::chrono::steady_clock::time_point nextRetry_;
+  // The file could not be read when the session started: its rows, once read, wait here for the
+  // next scene load, and nothing is saved until then.
+  bool readAtStart_ = true;
+  std::optional<Map> reload_;
+  std::string failure_;
   std::unique_ptr<Checkpointer> checkpointer_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

@@ -18,6 +18,12 @@ class Store {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   // Makes this frame's writes durable; a no-op when nothing changed.
   virtual void Commit() = 0;
+
+  // Empty while progress is being saved; otherwise a short sentence for the player saying that
+  // (and why) it is not, for as long as that lasts.
+  virtual std::string SaveProblem() const { return {}; }
+  // Called by the engine before a scene is (re)built, when no scene reads the store.
+  virtual void BeforeSceneLoad() {}
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // not seen, and what a lost render device or lost render targets leave to redraw.
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -61,28 +60,27 @@ class DisplayBareX : public DisplayTest {
  protected:
   void SetUp() override {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-    for (int n = 90 + getpid() % 100; n < 300 && server_ <= 0; ++n) {
-      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) continue;
-      number_ = n;
-      server_ = fork();
-      if (server_ == 0) {
-        const std::string name = ":" + std::to_string(n);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-      }
+    // The server picks a free display itself and writes its number to the pipe once it listens.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    server_ = fork();
+    if (server_ == 0) {
+      close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
     }
+    close(ready[1]);
     ASSERT_GT(server_, 0);
-    // The server is ready once its socket is there.
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number_);
-    for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i) usleep(10000);
-    ASSERT_TRUE(std::filesystem::exists(socket)) << "Xvfb did not start";
+    char digits[16] = {};
+    const ssize_t got = read(ready[0], digits, sizeof digits - 1);
+    close(ready[0]);
+    ASSERT_GT(got, 0) << "Xvfb did not start";
+    number_ = std::atoi(digits);
     setenv("DISPLAY", (":" + std::to_string(number_)).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     std::string error;
-    DisplayOptions options;
-    options.size = {360, 640};
-    options.vsync = false;
-    display = Display::Create(options, error);
+    display = Display::Create(WindowOptions(), error);
     if (!display) GTEST_SKIP() << "No window on Xvfb: " << error;
     engine = std::make_unique<Engine>();
     renders = std::make_unique<RenderSystem>(display->renderer());
@@ -91,6 +89,12 @@ class DisplayBareX : public DisplayTest {
     cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
     camera = &cameraObject.AddComponent<Camera>();
     camera->backgroundColor = kBackground;
+  }
+  virtual DisplayOptions WindowOptions() const {
+    DisplayOptions options;
+    options.size = {360, 640};
+    options.vsync = false;
+    return options;
   }
   // Frames shown on the screen, with the window's events read between them.
   void Present(int frames) {
@@ -134,16 +138,18 @@ TEST_F(DisplayBareX, F11AndAltEnterToggleAFullscreenThatCoversTheScreen) {
   EXPECT_FALSE(display->IsFullscreen());
 }
 
-TEST_F(DisplayBareX, AWindowOpenedFullscreenCoversTheScreen) {
-  display.reset();
-  std::string error;
-  DisplayOptions options;
-  options.size = {360, 640};
-  options.fullscreen = true;
-  options.vsync = false;
-  display = Display::Create(options, error);
-  ASSERT_TRUE(display) << error;
-  renders = std::make_unique<RenderSystem>(display->renderer());
+class DisplayBareXFullscreen : public DisplayBareX {
+ protected:
+  DisplayOptions WindowOptions() const override {
+    DisplayOptions options = DisplayBareX::WindowOptions();
+    options.fullscreen = true;
+    return options;
+  }
+};
+
+TEST_F(DisplayBareXFullscreen, AWindowOpenedFullscreenCoversTheScreen) {
+  EXPECT_TRUE(display->IsFullscreen());
+  EXPECT_EQ(display->WindowedSize(), glm::ivec2(360, 640)) << "the size to leave fullscreen for";
   Draw();
   EXPECT_EQ(size, glm::ivec2(1280, 720));
   EXPECT_TRUE(At({1278.0f, 718.0f}).Near(kBackground));
