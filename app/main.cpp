@@ -28,6 +28,7 @@
 #include "platform/Haptics.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryStore.hpp"
+#include "platform/ParallelFor.hpp"
 #include "platform/QuitSignals.hpp"
 #include "platform/RenderSystem.hpp"
 #include "platform/SqliteStore.hpp"
@@ -177,6 +178,13 @@ int main(int argc, char* argv[]) {
   }
   engine::Log::SetVerbose(o.verbose);
   engine::QuitSignals::Install();
+  if (std::string threadError; !engine::CanStartThreads(threadError)) {
+    engine::Log::Write("nail-salon: the system refuses to start threads (" + threadError +
+                       "); the game runs on one thread, more slowly");
+    // Mesa's software renderer would wait for worker threads that never started: it must draw
+    // on the calling thread.
+    setenv("LP_NUM_THREADS", "0", 0);
+  }
   std::string contentError;
   if (!GameContent::Register(contentError)) {
     std::cerr << "nail-salon: " << contentError << "\n";

@@ -33,4 +33,14 @@ void ParallelFor(std::size_t count, std::size_t threads, const std::function<voi
   for (std::thread& t : workers) t.join();
 }
 
+bool CanStartThreads(std::string& error) {
+  try {
+    std::thread([] {}).join();
+    return true;
+  } catch (const std::system_error& e) {
+    error = e.what();
+    return false;
+  }
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/Log.hpp"
@@ -102,8 +103,15 @@ bool HasForeignHeader(const std::filesystem::path& path) {
   return got > 0 && (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0);
 }
 
-// SQLite's reasons in the words a player knows.
-std::string PlayerReason(const std::string& reason) {
+// Why `dir` cannot take the save file, in the words a player knows: SQLite's own reason names
+// what failed (a -shm that could not be made), not why.
+std::string PlayerReason(const std::filesystem::path& dir, const std::string& reason) {
+  struct statvfs disk {};
+  if (::statvfs(dir.c_str(), &disk) == 0) {
+    if (disk.f_flag & ST_RDONLY) return "the save folder is read-only";
+    if (static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < 64u * 1024u) return "the disk is full";
+  }
+  if (::access(dir.c_str(), W_OK) != 0) return "the save folder is read-only";
   auto has = [&reason](const char* part) { return reason.find(part) != std::string::npos; };
   if (has("readonly") || has("read-only")) return "the save folder is read-only";
   if (has("full")) return "the disk is full";
@@ -257,7 +265,7 @@ void SqliteStore::Open(bool startUp) {
       values_ = std::move(rows);
       Log::Write("Cannot save to " + path_.string() + " (" + reason +
                  "); the game runs on, but this session's progress will not be saved.");
-      unavailable_ = result == OpenResult::Busy ? "another program is using the save file" : PlayerReason(reason);
+      unavailable_ = result == OpenResult::Busy ? "another program is using the save file" : PlayerReason(path_.parent_path(), reason);
     }
     retryOpen_ = true;
     nextRetry_ = std::chrono::steady_clock::now() + patience_.retryEvery;
@@ -568,17 +576,21 @@ bool SqliteStore::MoveAside(std::string& error) {
   for (int n = 2; fs::exists(target, ec) || fs::exists(target.string() + "-wal", ec); ++n) {
     target = base + "-" + std::to_string(n);
   }
-  fs::rename(path_, target, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
+  // A companion alone (a FIFO under the -wal name) is moved aside under the same name it would
+  // have beside its file.
+  if (fs::exists(fs::symlink_status(path_, ec))) {
+    fs::rename(path_, target, ec);
+    if (ec) {
+      error = ec.message();
+      return false;
+    }
   }
   movedAside_ = target;
   // The companions belong to the damaged file: left behind, SQLite would replay them into the
   // fresh store. Keeping the "-wal" suffix lets SQLite open the moved copy with them.
   for (const char* suffix : kCompanions) {
     const fs::path companion = path_.string() + suffix;
-    if (!fs::exists(companion, ec)) continue;
+    if (!fs::exists(fs::symlink_status(companion, ec))) continue;
     fs::rename(companion, target.string() + suffix, ec);
     if (ec) {
       error = "moved the file to " + target.string() + " but not " + companion.string() + ": " + ec.message();
@@ -656,7 +668,7 @@ void SqliteStore::Commit() {
         Log::Write("Could not save progress to " + path_.string() + " (" + error +
                    "); the changes are kept and saving is retried every frame.");
         failureReported_ = true;
-        failure_ = busy ? "another program is using the save file" : PlayerReason(error);
+        failure_ = busy ? "another program is using the save file" : PlayerReason(path_.parent_path(), error);
       }
       return;
     }

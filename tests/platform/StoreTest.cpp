@@ -18,102 +18,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "StoreFixture.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryStore.hpp"
 #include "platform/SqliteStore.hpp"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string Garbage(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random());
-  return bytes;
-}
-
-// A direct connection, for setting up files the store did not write and for looking at what it
-// wrote. Test-only: game code never sees SQLite.
-class RawDb {
- public:
-  explicit RawDb(const fs::path& file) {
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-  }
-  ~RawDb() { sqlite3_close(db_); }
-  RawDb(const RawDb&) = delete;
-  RawDb& operator=(const RawDb&) = delete;
-
-  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
-  // The first column of the first row, as text ("" when there is none).
-  std::string Text(const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    std::string result;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
-        sqlite3_column_text(stmt, 0)) {
-      result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    }
-    sqlite3_finalize(stmt);
-    return result;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-// A store file as another program would leave it: rollback journal, no companions.
-void MakeRawFile(const fs::path& file, const std::vector<std::string>& statements) {
-  RawDb raw(file);
-  for (const std::string& sql : statements) ASSERT_EQ(raw.Exec(sql), SQLITE_OK) << sql;
-}
-
-// Each test gets its own data directory, and the log goes there so tests can read what the
-// player would be told.
-class StoreFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("nail-store-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
-            std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    Log::SetQuiet(true);
-    Log::SetFile(dir_);
-  }
-  void TearDown() override {
-    Log::SetQuiet(false);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  fs::path File() const { return dir_ / SqliteStore::kFileName; }
-  std::string LogText() const { return ReadFile(dir_ / "log.txt"); }
-  std::vector<std::string> LogLinesWith(const std::string& part) const {
-    std::vector<std::string> lines;
-    std::istringstream in(LogText());
-    for (std::string line; std::getline(in, line);) {
-      if (line.find(part) != std::string::npos) lines.push_back(line);
-    }
-    return lines;
-  }
-  std::set<std::string> FilesInDir() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
-    return names;
-  }
-  fs::path dir_;
-};
 
 // --- the type rule, for both stores -------------------------------------------------------------
 
@@ -359,6 +270,45 @@ INSTANTIATE_TEST_SUITE_P(
                       MakeRawFile(file, {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)", "INSERT INTO prefs VALUES('coins', 4)"});
                     },
                     {}},
+        // Every page well formed, so the quick check passes; but the key index misses the rows,
+        // and an upsert would add a second row for a key.
+        DamagedCase{"IndexMissingRows",
+                    [](const fs::path& file) {
+                      MakeRawFile(file, {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "INSERT INTO prefs VALUES('coins', 4)",
+                                         "INSERT INTO prefs VALUES('name', 'Ann')", "CREATE TABLE spare(k TEXT PRIMARY KEY)",
+                                         "CREATE TEMP TABLE roots AS SELECT name, rootpage FROM sqlite_master WHERE name IN "
+                                         "('sqlite_autoindex_prefs_1', 'sqlite_autoindex_spare_1')",
+                                         "PRAGMA writable_schema=ON",
+                                         // The two indexes swap their pages.
+                                         "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM temp.roots r WHERE r.name <> "
+                                         "sqlite_master.name) WHERE name IN ('sqlite_autoindex_prefs_1', 'sqlite_autoindex_spare_1')",
+                                         "PRAGMA writable_schema=OFF"});
+                      ASSERT_EQ(RawDb(file).Text("PRAGMA quick_check"), "ok") << "the quick check misses it";
+                    },
+                    {}},
+        // A -wal left by a killed game beside a file that is no longer the one it belongs to (a
+        // backup copied back): the other file's pages would be replayed into this one.
+        DamagedCase{"WalFromAnotherFile",
+                    [](const fs::path& file) {
+                      const fs::path other = file.parent_path() / "other.sqlite3";
+                      MakeRawFile(other, {"PRAGMA journal_mode=WAL", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
+                                          "INSERT INTO prefs VALUES('GAME_LEVEL', 7)", "INSERT INTO prefs VALUES('coins', 500)"});
+                      {
+                        RawDb killed(other);
+                        killed.Exec("PRAGMA wal_autocheckpoint=0");
+                        killed.Exec("UPDATE prefs SET value = 8 WHERE key = 'GAME_LEVEL'");
+                        killed.Exec("UPDATE prefs SET value = 600 WHERE key = 'coins'");
+                        sqlite3_db_config(killed.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                      }
+                      MakeRawFile(file, {"PRAGMA journal_mode=WAL", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
+                                         "INSERT INTO prefs VALUES('isSound', 1)", "INSERT INTO prefs VALUES('best_score_key', 40)",
+                                         "INSERT INTO prefs VALUES('MANICURE_STEP', 3)", "INSERT INTO prefs VALUES('PEDICURE_STEP', 1)",
+                                         "INSERT INTO prefs VALUES('FINGER_1_COLOR', 5)"});
+                      fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+                      fs::remove(other.string() + "-wal");
+                      fs::remove(other.string() + "-shm");
+                    },
+                    {"-wal"}},
         DamagedCase{"ValidStoreWithCorruptPages",
                     [](const fs::path& file) {
                       std::vector<std::string> sql = {"BEGIN", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"};
