@@ -63,6 +63,29 @@ TEST_F(DataDirTest, DefaultIsThePerUserPreferenceDirectory) {
   EXPECT_TRUE(fs::is_directory(result.path));
 }
 
+// An empty or relative XDG_DATA_HOME is not a place: the data goes under the home directory as
+// when it is unset, never to the root of the file system or the working directory.
+TEST_F(DataDirTest, AnEmptyOrRelativeDataHomeIsTreatedAsUnset) {
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  setenv("HOME", root_.c_str(), 1);
+  for (const char* value : {"", "relative/dir"}) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME=\"") + value + "\"");
+    setenv("XDG_DATA_HOME", value, 1);
+    const DataDir::Result result = DataDir::Resolve();
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.path, root_ / ".local" / "share" / "nail-salon-studio" / "nail-salon");
+  }
+  setenv("HOME", savedHome.c_str(), 1);
+  if (xdg) {
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
 TEST_F(DataDirTest, TheLogGoesIntoTheDataDir) {
   DataDir::OpenLog(root_);
   Log::SetQuiet(true);

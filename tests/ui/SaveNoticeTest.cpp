@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/GameSceneFixture.hpp"
+#include "platform/MemoryStore.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -23,11 +24,14 @@ TEST_F(UISaveNotice, ShowsWhyProgressIsNotSavedForAsLongAsItLasts) {
   std::string error;
   if (!OpenOffscreen(error)) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
   Start();
+  // The test's store stands in for one that cannot save.
+  auto* memory = dynamic_cast<engine::MemoryStore*>(store);
+  ASSERT_NE(memory, nullptr);
   engine::GameObject* band = Band();
   ASSERT_NE(band, nullptr);
   EXPECT_FALSE(band->ActiveSelf()) << "nothing to tell while progress is saved";
 
-  store->SetSaveProblem("Progress is not being saved: the save folder is read-only.");
+  memory->SetSaveProblem("Progress is not being saved: the save folder is read-only.");
   Frame();
   EXPECT_TRUE(band->ActiveInHierarchy());
   engine::Label* message = Find(*band, "Message")->GetComponent<engine::Label>();
@@ -39,7 +43,7 @@ TEST_F(UISaveNotice, ShowsWhyProgressIsNotSavedForAsLongAsItLasts) {
   glm::ivec2 size{0};
   Screenshot("ui_save_notice", size);
 
-  store->SetSaveProblem("");
+  memory->SetSaveProblem("");
   Frame();
   EXPECT_FALSE(band->ActiveSelf()) << "gone once saving works again";
 }
