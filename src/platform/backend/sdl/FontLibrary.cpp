@@ -122,6 +122,7 @@ void FontLibrary::Discover() {
     if (!face.regular.empty() && Load(Assets::Path(face.regular), regular_)) {
       family_ = face.family;
       if (!face.bold.empty()) Load(Assets::Path(face.bold), boldFile_);
+      Log::Debug("Text is drawn with the game's own " + family_ + " (" + Assets::Path(face.regular).string() + ")");
       break;
     }
     if (!configTried) {
@@ -135,6 +136,7 @@ void FontLibrary::Discover() {
         bool exact = false;
         auto bold = Match(config, face.family.c_str(), FC_WEIGHT_BOLD, &exact);
         if (bold && exact && *bold != *regular) Load(*bold, boldFile_);
+        Log::Debug("Text is drawn with the system's " + family_ + " (" + regular->string() + ")");
         break;
       }
     }
