@@ -31,7 +31,7 @@ bool AdService::IsVideoAvailable() { return Instance && Instance->enable; }
 void AdService::CheckToShowFullScreenAd() {
   ++CURRENT_COUNT;
   if (ScoreManager::score >= 200.0) {
-    engine::Log::Write("SHOW AD");
+    engine::Log::Debug("SHOW AD");
     CURRENT_COUNT = 0;
   }
 }

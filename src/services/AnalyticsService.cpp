@@ -80,7 +80,7 @@ void AnalyticsService::LevelFinish(int levelIndex, float finsihTime) {
 }
 
 void AnalyticsService::StageStart(int levelIndex, int stageIndex, const std::string& name) {
-  engine::Log::Write("stage_start " + std::to_string(levelIndex) + " " + std::to_string(stageIndex));
+  engine::Log::Debug("stage_start " + std::to_string(levelIndex) + " " + std::to_string(stageIndex));
   ReportToAppMetric("stage_start", {{"level", levelIndex}, {"stage", stageIndex}, {"name", name}, {"time", 0}});
 }
 

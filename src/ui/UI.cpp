@@ -91,7 +91,7 @@ void UI::CloseCurrentPage(Request request) {
     FadeOut();
     return;
   }
-  engine::Log::Write(page->name);
+  engine::Log::Debug(page->name);
   UIPage* pageComponent = page->GetComponent<UIPage>();
   if (!pageComponent) pageComponent = &page->AddComponent<UIPage>();
 

@@ -1,5 +1,6 @@
 // The hand scene of the real game: long or clipped nails after a restart, and hangnails in the
 // client's skin tone.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ struct NailCase {
   bool clipped;              // the nail drawn
   bool recordClipped;        // what the finger's record says, from the stored step alone
 };
+
+void PrintTo(const NailCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutRestoredNails : public LayoutHandScene, public ::testing::WithParamInterface<NailCase> {};
 
@@ -87,6 +90,8 @@ struct HangnailCase {
   int clientIndex;  // both have the hangnail step second
   int tone;
 };
+
+void PrintTo(const HangnailCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutHangnails : public LayoutHandScene, public ::testing::WithParamInterface<HangnailCase> {};
 

@@ -1,5 +1,6 @@
 // Picking tools up, following the finger in physics steps, and serving the tool components.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,8 @@ struct PressCase {
   const char* name;
   glm::vec3 at;  // where the press lands
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class DragControllerPress : public DragControllerTest, public ::testing::WithParamInterface<PressCase> {};
 

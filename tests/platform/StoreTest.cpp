@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<Store>(const fs::path& dir)> make;
 };
+
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
 
 class StoreContractTest : public StoreFileTest, public ::testing::WithParamInterface<StoreKind> {};
 
@@ -200,6 +203,8 @@ struct DamagedCase {
   std::function<void(const fs::path& file)> make;
   std::vector<std::string> companions;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedStoreFileTest : public StoreFileTest, public ::testing::WithParamInterface<DamagedCase> {};
 

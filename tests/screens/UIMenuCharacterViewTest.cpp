@@ -1,6 +1,7 @@
 // The client preview of the main menu: hairstyle, hair colour and dress from the store, the skin
 // of the current client, and the blink.
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ struct LookCase {
   int shownHair, shownDress;   // -1: none shown
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
 class MenuClientLook : public MenuClientPreview, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(MenuClientLook, ShowsTheStoredHairstyleInTheColourOfTheDressShown) {
@@ -130,6 +133,8 @@ struct SkinCase {
   engine::Sprite UIMenuCharacterView::*bodySprite;     // null: the layout's sprites stay
   engine::Sprite UIMenuCharacterView::*closeEyeSprite;
 };
+
+void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuClientSkin : public MenuClientPreview, public ::testing::WithParamInterface<SkinCase> {};
 

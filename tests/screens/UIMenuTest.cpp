@@ -1,4 +1,5 @@
 // The main menu of the real game scene: the level shown, Play and the settings row.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ struct PlayCase {
   int manicureComplete;  // -1: key absent
   bool pedicure;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuPlay : public MenuTest, public ::testing::WithParamInterface<PlayCase> {};
 
