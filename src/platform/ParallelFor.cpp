@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/Log.hpp"
 
 namespace engine {
@@ -20,7 +22,11 @@ void ParallelFor(std::size_t count, std::size_t threads, const std::function<voi
   const std::size_t wanted = std::min(threads, count);
   for (std::size_t w = 1; w < wanted; ++w) {
     try {
-      workers.emplace_back(work);
+      workers.emplace_back([&work] {
+        work();
+        // SDL keeps per-thread error text for threads it did not start until told to let it go.
+        SDL_TLSCleanup();
+      });
     } catch (const std::system_error& e) {
       static std::atomic<bool> reported{false};
       if (!reported.exchange(true)) {

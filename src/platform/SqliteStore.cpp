@@ -257,6 +257,7 @@ void SqliteStore::Open(bool startUp) {
       if (rows.empty()) {
         std::string ignored;
         if (TryOpen(path_, /*readOnly=*/true, rows, ignored) != OpenResult::Ok) {
+          Close();
           rows.clear();
           readAtStart_ = !std::filesystem::exists(path_) || ReadCopy(rows);
         }
@@ -315,6 +316,7 @@ std::string SqliteStore::SaveProblem() const {
 
 bool SqliteStore::ReadCopy(Map& into) {
   namespace fs = std::filesystem;
+  Close();
   std::error_code ec;
   const fs::path dir = fs::temp_directory_path(ec) / ("nail-salon-read-" + std::to_string(::getpid()));
   if (ec || !fs::create_directories(dir, ec)) return false;

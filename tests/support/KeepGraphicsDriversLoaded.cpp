@@ -1,7 +1,8 @@
-// Under the leak checker, the GL drivers that SDL loads and unloads for each offscreen window
-// leave their own one-off allocations behind. Once a driver is unloaded its frames print as
-// "<unknown module>" and no suppression can name them, so sanitizer builds pin the drivers in
-// memory for the whole run; tools/lsan.supp then names them.
+// Under the leak checker (the test program, and sanitizer builds of the game), the GL drivers
+// that SDL loads and unloads for each offscreen window leave their own one-off allocations
+// behind. Once a driver is unloaded its frames print as "<unknown module>" and no suppression
+// can name them, so sanitizer builds pin the drivers in memory for the whole run;
+// tools/lsan.supp then names them.
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 

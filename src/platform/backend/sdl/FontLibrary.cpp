@@ -87,7 +87,11 @@ void FontLibrary::DiscoverInBackground() {
   if (discovered_ || worker_.joinable()) return;
   // Discover() sets discovered_ itself; only the worker touches the fields until Settle().
   try {
-    worker_ = std::thread([this] { Discover(); });
+    worker_ = std::thread([this] {
+      Discover();
+      // SDL keeps per-thread error text for threads it did not start until told to let it go.
+      SDL_TLSCleanup();
+    });
   } catch (const std::system_error& e) {
     // No thread to spare: the fonts are found when the first text needs them.
     Log::Write(std::string("Fonts are looked up on first use (no thread could be started: ") + e.what() + ")");
