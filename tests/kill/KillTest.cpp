@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 // What one round runs. When the automatic player lands, the round plays instead of idling on the
 // menu, and this becomes {"--headless", "--autoplay", "1"}.
-const std::vector<std::string> kRound = {"--headless", "--frames", "1000000"};
+const std::vector<std::string> kRound = {"--headless", "--autoplay", "1000"};
 
 // The progress a restart must resume from, in the order it only ever grows.
 struct Progress {
@@ -93,7 +93,8 @@ TEST(KillTest, EveryRestartFindsAnIntactStoreAndResumes) {
   EXPECT_GE(last.level, 1) << "the game got far enough to create its progress";
   std::cout << rounds << " kills in "
             << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began).count()
-            << " s; progress at level " << last.level << "\n";
+            << " s; progress at level " << last.level << ", manicure step " << last.manicure << ", pedicure step " << last.pedicure
+            << (last.manicureDone ? " (manicure done)" : "") << "\n";
   engine::Log::SetQuiet(false);
   fs::remove_all(data);
 }
