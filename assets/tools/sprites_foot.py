@@ -51,6 +51,16 @@ def make_all():
     write("foot", FOOT_W, FOOT_H, "\n".join(b),
           "Right foot seen from above, toes up, big toe at the left. 4.4 x 7 world units, pivot centre. Skin placeholders.")
 
+    # The leg above the ankle, for screens taller than 9:16, where the camera shows more below the
+    # foot: placed right under foot.svg, its top edge meets the ankle (x 148-357 at the foot's
+    # bottom edge) and it runs on, narrowing a little, to its own bottom edge.
+    shin = "M 148,-20 L 357,-20 L 350,620 L 155,620 Z"
+    b = skin_parts([(shin, "")])
+    b.append(f'<path d="M 312,40 C 318,200 318,360 314,520" fill="none" stroke="{SKIN_HI}" stroke-width="12" '
+             f'stroke-opacity="0.6" stroke-linecap="round"/>')
+    write("shin", FOOT_W, 600, "\n".join(b),
+          "The leg above the ankle, 4.4 x 6 world units, pivot centre; place right under foot.svg. Skin placeholders.")
+
     # sole: seen from below, toes up (big toe at the right for a right foot seen from below)
     sole = ("M 220,150 C 300,140 370,180 380,260 C 388,330 360,380 350,440 C 342,500 350,560 344,620 "
             "C 336,700 290,740 232,740 C 170,740 128,700 124,630 C 120,560 140,500 132,440 "

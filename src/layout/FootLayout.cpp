@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/NailView.hpp"
+#include "layout/MatchSkinTone.hpp"
 #include "layout/NailLayout.hpp"
 #include "layout/ToolKit.hpp"
 #include "layout/WorldKit.hpp"
@@ -28,6 +29,9 @@ using W = WorldKit;
 // where the art shows its hard, pale skin.
 const glm::vec2 kBlisters[] = {{-0.60f, 1.15f}, {0.95f, 2.35f}, {-0.55f, -1.90f}};
 const glm::vec2 kCalluses[] = {{0.80f, 1.30f}, {0.15f, -2.70f}};
+// Heights of foot.svg and shin.svg in world units.
+constexpr float kFootHeight = 7.0f;
+constexpr float kShinHeight = 6.0f;
 
 ToeNailView& BuildToe(engine::GameObject& foot, int k) {
   const FootLayout::ToeAnchor& a = FootLayout::Anchors()[static_cast<size_t>(k)];
@@ -67,6 +71,11 @@ FrontToeView& BuildFront(engine::GameObject& fullToe) {
   auto& front = side.AddComponent<FrontToeView>();
   engine::GameObject& foot = W::Child(side, "Foot", FootLayout::kFootCentre);
   front.frontToeSprite = &W::Draw(foot, "foot.svg", W::kSkin);
+  // Screens taller than 9:16 show more below the ankle: the leg runs on off the screen's edge,
+  // under the foot, whose ankle covers the join.
+  engine::GameObject& shin = W::Child(foot, "Shin", {0.0f, -kFootHeight / 2.0f - kShinHeight / 2.0f, 0.0f});
+  W::Draw(shin, "shin.svg", W::kSkin - 1);
+  shin.AddComponent<MatchSkinTone>().source = front.frontToeSprite;
   for (int k = 0; k < 5; ++k) front.toeNailViews[static_cast<size_t>(k)] = &BuildToe(foot, k);
   return front;
 }
@@ -150,7 +159,7 @@ PedicureView& FootLayout::Build(engine::Scene& s) {
   engine::GameObject& root = s.CreateObject("PedicureView");
   auto& view = root.AddComponent<PedicureView>();
   // The foot rests on its own towel; it goes with the foot.
-  W::Draw(W::Child(root, "SpaTable"), "ui_salon_background.svg", W::kTable);
+  W::Table(W::Child(root, "SpaTable"));
   engine::GameObject& fullToe = W::Child(root, "FullToe");
   auto& foot = fullToe.AddComponent<FullToeView>();
   foot.frontToeView = &BuildFront(fullToe);

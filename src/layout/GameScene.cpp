@@ -21,6 +21,7 @@
 #include "layout/SoundLayout.hpp"
 #include "layout/StepLayout.hpp"
 #include "layout/UIKit.hpp"
+#include "layout/WorldKit.hpp"
 #include "manicure/BrushController.hpp"
 #include "manicure/DragController.hpp"
 #include "platform/Camera.hpp"
@@ -69,7 +70,7 @@ engine::Camera& BuildCamera(engine::Scene& s) {
   object.tag = "MainCamera";
   object.transform().SetPosition({0.0f, 0.0f, -10.0f});
   auto& camera = object.AddComponent<engine::Camera>();
-  camera.orthographicSize = 5.0f;
+  camera.orthographicSize = WorldKit::kRestingCameraSize;
   // Taller phones see more above and below the hand, never less of its width.
   camera.narrowestAspect = UIKit::kNarrowestAspect;
   camera.backgroundColor = kSalonWall;

@@ -11,7 +11,6 @@
 #include "core/NailView.hpp"
 #include "layout/MatchSkinTone.hpp"
 #include "layout/NailLayout.hpp"
-#include "layout/UIKit.hpp"
 #include "layout/WorldKit.hpp"
 #include "manicure/CuticleView.hpp"
 #include "manicure/CuttableNailView.hpp"
@@ -32,7 +31,6 @@
 #include "platform/SpriteMask.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Tween.hpp"
-#include "platform/ViewCover.hpp"
 
 namespace {
 
@@ -47,8 +45,6 @@ const glm::vec3 kPoolPoints[] = {{1.95f, -2.6f, 0.0f}, {-1.95f, -2.6f, 0.0f}, {1
 // Heights of hand.svg and forearm.svg in world units.
 constexpr float kHandHeight = 8.0f;
 constexpr float kForearmHeight = 6.0f;
-// The salon table art, in world units (ui_salon_background.svg).
-constexpr glm::vec2 kTableSize{6.0f, 11.0f};
 // In front of the hand (z 0) so a tool over a finger is what a press finds.
 constexpr float kToolDepth = -1.0f;
 
@@ -240,12 +236,7 @@ float HandLayout::ZoomSize(int k) { return 1.2f * Anchors()[static_cast<size_t>(
 
 ManicureView& HandLayout::Build(engine::Scene& s, engine::Camera& camera) {
   engine::GameObject& table = s.CreateObject("SalonTable");
-  W::Draw(table, "ui_salon_background.svg", W::kTable);
-  // The table is drawn for 9:16; other screen shapes get it enlarged until it covers them.
-  auto& cover = table.AddComponent<engine::ViewCover>();
-  cover.artSize = kTableSize;
-  cover.orthographicSize = camera.orthographicSize;
-  cover.widestAspect = UIKit::kWidestAspect;
+  W::Table(table);
   table.SetActive(false);
 
   engine::GameObject& root = s.CreateObject("ManicureView");

@@ -1,13 +1,24 @@
 #include "layout/WorldKit.hpp"
 
+#include "layout/UIKit.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Tween.hpp"
+#include "platform/ViewCover.hpp"
 
 engine::GameObject& WorldKit::Child(engine::GameObject& parent, const std::string& name, glm::vec3 position) {
   engine::GameObject& o = parent.scene().CreateObject(name, parent);
   o.transform().SetLocalPosition(position);
   return o;
+}
+
+engine::SpriteRenderer& WorldKit::Table(engine::GameObject& o) {
+  engine::SpriteRenderer& table = Draw(o, "ui_salon_background.svg", kTable);
+  auto& cover = o.AddComponent<engine::ViewCover>();
+  cover.artSize = {6.0f, 11.0f};
+  cover.orthographicSize = kRestingCameraSize;
+  cover.widestAspect = UIKit::kWidestAspect;
+  return table;
 }
 
 engine::SpriteRenderer& WorldKit::Draw(engine::GameObject& o, const std::string& file, int order, int variant) {

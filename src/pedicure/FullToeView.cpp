@@ -14,8 +14,10 @@ namespace {
 
 ToolPoolerView* Pooler() { return PoolerView::instance ? PoolerView::instance->toolPoolerView.Get() : nullptr; }
 
-constexpr float kFrontWaits = 10.0f;
-constexpr float kSoleWaits = -10.0f;
+// Far enough that the side waiting stays off screen also on the tallest screens, where the
+// camera sees more above and below the foot.
+constexpr float kFrontWaits = 20.0f;
+constexpr float kSoleWaits = -20.0f;
 
 void SlideY(engine::Component& side, float y, float seconds, std::function<void()> then) {
   engine::Transform& t = side.transform();

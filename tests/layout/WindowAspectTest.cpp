@@ -10,6 +10,7 @@
 
 #include "core/FullHandView.hpp"
 #include "layout/GameSceneFixture.hpp"
+#include "layout/FootLayout.hpp"
 #include "layout/HandLayout.hpp"
 #include "platform/ui/Canvas.hpp"
 
@@ -117,6 +118,36 @@ TEST_P(LayoutAspect, ManicureShowsTheWholeHandOverTheTable) {
   }
   engine::GameObject& page = *UI::Instance->currentActivePage.Get();
   for (const char* piece : {"Title", "ProgressBar"}) EXPECT_TRUE(Inside(RectOf(page, piece), column)) << piece;
+}
+
+TEST_P(LayoutAspect, PedicureShowsTheWholeFootOverTheTable) {
+  std::string error;
+  if (!OpenOffscreen(error, GetParam().size)) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
+  seed = [](engine::Store& s) {
+    s.SetInt("MANICURE_COMPLETE", 1);
+    s.SetInt("PEDICURE_STEP", 2);  // Emma: clipping, on the front of the foot
+  };
+  Start();
+  PressPlay();
+  Seconds(1.5);
+  ASSERT_TRUE(GlobalData::isPlayingPedicure);
+  glm::ivec2 size{0};
+  const std::vector<std::uint8_t> pixels = Screenshot(std::string("aspect_pedicure_") + GetParam().name, size);
+  const glm::vec4 column = Column();
+  for (glm::ivec2 corner : Corners(column)) {
+    EXPECT_FALSE(BareWall(pixels, size, corner)) << "the table covers the column at " << corner.x << "," << corner.y;
+  }
+  engine::Camera& camera = Camera();
+  // foot.svg is 4.4 units wide; every toe nail is on screen.
+  for (float x : {-2.0f, 2.0f}) {
+    const glm::vec3 edge = camera.WorldToScreen(FootLayout::kFootCentre + glm::vec3(x, 0.0f, 0.0f));
+    EXPECT_GE(edge.x, column.x) << "foot edge at world x " << x;
+    EXPECT_LE(edge.x, column.x + column.z) << "foot edge at world x " << x;
+  }
+  for (int k = 0; k < 5; ++k) {
+    const glm::vec3 nail = camera.WorldToScreen(FootLayout::kFootCentre + glm::vec3(FootLayout::Anchors()[static_cast<size_t>(k)].nailPivot, 0.0f));
+    EXPECT_TRUE(nail.x > column.x && nail.x < column.x + column.z && nail.y > 0.0f && nail.y < size.y) << "toe " << k + 1;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutScreens, LayoutAspect,
