@@ -62,7 +62,7 @@ class PedicureToolsTest : public GameSceneFixture {
 TEST_F(PedicureToolsTest, TheLegWashIsOnTheSoleAndTheBasinWashesOnlyAfterItsTap) {
   PlayPedicureAt(1);
   EXPECT_NEAR(Sole().transform().Position().y, 0.0f, 1e-3f) << "the basin works on the sole";
-  EXPECT_NEAR(Front().transform().Position().y, 10.0f, 1e-3f);
+  EXPECT_NEAR(Front().transform().Position().y, 20.0f, 1e-3f) << "the front waits off screen";
   engine::GameObject* basin = Tool(4);
   ASSERT_NE(basin, nullptr);
   Seconds(2.0);
@@ -151,7 +151,7 @@ TEST_F(PedicureToolsTest, TheFrontSlidesInForTheNailStepsAndATapZoomsOnlyWhereAT
     PlayPedicureAt(c.step);
     ASSERT_EQ(CurrentStep().name, c.name);
     EXPECT_NEAR(Front().transform().Position().y, 0.0f, 1e-3f);
-    EXPECT_NEAR(Sole().transform().Position().y, -10.0f, 1e-3f);
+    EXPECT_NEAR(Sole().transform().Position().y, -20.0f, 1e-3f) << "the sole waits off screen";
     ToeNailView& toe = *Front().toeNailViews[2];
     Tap(ScreenOf(toe.transform().Position()));
     Seconds(0.6);
