@@ -8,6 +8,8 @@ packages=(
   libsqlite3-dev libfontconfig-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core libgl1-mesa-dri libegl1 xvfb xauth
+  # the Debian package: its library dependencies (dpkg-shlibdeps, file) and metainfo check
+  dpkg-dev file appstream
 )
 
 missing=()
