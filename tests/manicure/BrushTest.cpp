@@ -98,7 +98,13 @@ TEST_P(BrushStampCount, TheFingerIsPaintedOnlyPastSeventyStamps) {
   EXPECT_EQ(Record(2).isPainted, c.painted);
   EXPECT_EQ(Record(2).nailColorIndex, c.painted ? 5 : 0);
   for (int k : {0, 1, 3, 4}) EXPECT_FALSE(Record(k).isPainted);
-  // Each stamp is the brush colour, one order above the template, inside the nail's mask.
+  // Each stamp lies at the tip, unturned on the turned finger, in the brush colour, one order
+  // above the template, inside the nail's mask.
+  engine::Transform& last = Stamps(2).back()->transform();
+  EXPECT_NEAR(glm::length(glm::vec2(last.Position()) - glm::vec2(Brush().rayPoint->Position())), 0.0f, 1e-4f);
+  EXPECT_NEAR(last.Position().z, 0.0f, 1e-5f);
+  ASSERT_GT(std::abs(Finger(2).transform().EulerAngles().z), 0.5f);
+  EXPECT_NEAR(std::abs(glm::dot(last.Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f))), 1.0f, 1e-5f);
   engine::SpriteRenderer* art = Stamps(2).back()->GetComponentInChildren<engine::SpriteRenderer>();
   ASSERT_NE(art, nullptr);
   EXPECT_EQ(art->color, Palette().brushColors[5]);

@@ -48,6 +48,18 @@ engine::GameObject& Card(engine::GameObject& panel, const std::string& name, glm
   return card.gameObject();
 }
 
+// A tile of a card: a slot button whose click is the Select() of its component T.
+template <class T>
+T& Tile(engine::GameObject& card, const std::string& name, glm::vec2 at) {
+  engine::Button& slot = UIKit::Press(card, name, "ui_panel_slot.svg", {0.5f, 0.5f}, at, {170.0f, 170.0f}, {});
+  auto& choice = slot.gameObject().AddComponent<T>();
+  engine::Handle<T> pick(&choice);
+  slot.AddClickAction([pick] {
+    if (pick) pick->Select();
+  });
+  return choice;
+}
+
 void BuildColorChooser(engine::GameObject& panel, UIBrushView& view) {
   engine::Handle<UIBrushView> self(&view);
   engine::GameObject& card = Card(panel, "ColorShop", {860.0f, 460.0f}, [self] {
@@ -56,16 +68,10 @@ void BuildColorChooser(engine::GameObject& panel, UIBrushView& view) {
   auto& chooser = card.AddComponent<UIBrushColorShopView>();
   for (int i = 0; i < kColors; ++i) {
     const glm::vec2 at{-285.0f + 190.0f * static_cast<float>(i % 4), i < 4 ? 75.0f : -115.0f};
-    engine::Button& slot = UIKit::Press(card, "Color" + std::to_string(i + 1), "ui_panel_slot.svg", {0.5f, 0.5f}, at,
-                                        {170.0f, 170.0f}, {});
-    auto& color = slot.gameObject().AddComponent<UIBrushColorButton>();
+    auto& color = Tile<UIBrushColorButton>(card, "Color" + std::to_string(i + 1), at);
     color.index = i;
-    color.colorImage = &UIKit::Picture(slot.gameObject(), "Swatch", "nail_shape_round.svg", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwatch);
-    engine::Handle<UIBrushColorButton> pick(&color);
-    slot.AddClickAction([pick] {
-      if (pick) pick->Select();
-    });
-    chooser.uIBrushColorButton.push_back(pick);
+    color.colorImage = &UIKit::Picture(color.gameObject(), "Swatch", "nail_shape_round.svg", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwatch);
+    chooser.uIBrushColorButton.push_back(&color);
   }
   view.uIBrushColorShopView = &chooser;
 }
@@ -78,18 +84,12 @@ void BuildPatternShop(engine::GameObject& panel, UIBrushView& view) {
   auto& shop = card.AddComponent<UIPatternShopView>();
   for (int i = 0; i < kPatterns; ++i) {
     const glm::vec2 at{-380.0f + 190.0f * static_cast<float>(i), -20.0f};
-    engine::Button& tile = UIKit::Press(card, "Pattern" + std::to_string(i + 1), "ui_panel_slot.svg", {0.5f, 0.5f}, at,
-                                        {170.0f, 170.0f}, {});
-    // A bare painted nail under the pattern, so the tile reads as a finished nail.
-    UIKit::Picture(tile.gameObject(), "Nail", "nail_shape_round.svg", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwatch).color = kBareNail;
-    auto& button = tile.gameObject().AddComponent<UIPatternButtionView>();
+    auto& button = Tile<UIPatternButtionView>(card, "Pattern" + std::to_string(i + 1), at);
     button.index = i;
-    button.patternHolder = &UIKit::Picture(tile.gameObject(), "PatternHolder", "", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwatch);
-    engine::Handle<UIPatternButtionView> pick(&button);
-    tile.AddClickAction([pick] {
-      if (pick) pick->Select();
-    });
-    shop.uIPatternButtionViews.push_back(pick);
+    // A bare painted nail under the pattern, so the tile reads as a finished nail.
+    UIKit::Picture(button.gameObject(), "Nail", "nail_shape_round.svg", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwatch).color = kBareNail;
+    button.patternHolder = &UIKit::Picture(button.gameObject(), "PatternHolder", "", {0.5f, 0.5f}, {0.0f, 0.0f}, kSwatch);
+    shop.uIPatternButtionViews.push_back(&button);
   }
   view.uIPatternShopView = &shop;
 }
