@@ -41,7 +41,7 @@ engine::GameObject* NailInView(AutoPlayer& player) {
 glm::vec2 StrokePoint(float s) {
   constexpr float kHalfWidth = 0.16f;
   constexpr float kBase = -0.44f;
-  constexpr float kEdge = 0.2f;
+  constexpr float kEdge = 0.25f;
   constexpr float kRow = 0.07f;
   const float rowLength = 2.0f * kHalfWidth;
   const int rows = static_cast<int>((kEdge - kBase) / kRow) + 1;
