@@ -14,6 +14,7 @@ void UIBrushColorButton::OnEnable() {
   BrushController* brush = Controller::Brush();
   const engine::Color* c = brush ? brush->ColorAt(index) : nullptr;
   if (c && colorImage) colorImage->color = *c;
+  if (selected) selected->SetActive(brush && brush->brushColorIndex == index);
 }
 
 void UIBrushColorButton::Select() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Handle.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -10,6 +11,8 @@ class UIBrushColorButton : public engine::Component {
  public:
   engine::Handle<engine::Image> colorImage;
   int index = 0;
+  // The ring that marks the current brush colour when the chooser opens; may be absent.
+  engine::Handle<engine::GameObject> selected;
 
   void Select();
 

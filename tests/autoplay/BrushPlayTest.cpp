@@ -28,7 +28,7 @@ class BrushPlayTest : public GameSceneFixture {
     Start();
     AutoPlayer::Options options;
     options.seed = seed;
-    options.manicureOnly = true;
+    options.halfOnly = true;
     AutoPlayer player(*engine, options);
     for (int f = 0; f < 4000 && store->GetInt("MANICURE_STEP") == 4 && !player.Failed(); ++f) {
       player.BeforeFrame();

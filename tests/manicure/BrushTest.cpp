@@ -297,6 +297,9 @@ TEST_F(BrushScene, AChosenColourIsStoredClosesTheChooserAndSurvivesARestart) {
   UIBrushColorButton& pick = *chooser->uIBrushColorButton[6];
   Frame();
   EXPECT_EQ(pick.colorImage->color, Palette().brushColors[6]) << "each button shows its colour";
+  ASSERT_NE(Palette().brushColorIndex, 6);
+  EXPECT_TRUE(chooser->uIBrushColorButton[static_cast<size_t>(Palette().brushColorIndex)]->selected->ActiveSelf());
+  EXPECT_FALSE(pick.selected->ActiveSelf());
   pick.Select();
   EXPECT_EQ(Palette().brushColorIndex, 6);
   EXPECT_EQ(store->GetInt("BRUSH_COLOR"), 6);
