@@ -289,6 +289,10 @@ TEST_F(BrushScene, ZoomingOutOfAnUnfinishedStepReturnsToTheHandAndLeavesThePaint
 TEST_F(BrushScene, AChosenColourIsStoredClosesTheChooserAndSurvivesARestart) {
   Begin();
   ZoomTo(2);
+  // The finger next door was painted before, in the second colour.
+  Record(1).isPainted = true;
+  Record(1).nailColorIndex = 1;
+  const int before = 1;
   UIBrushView& panel = Panel();
   panel.OpenShop();
   auto* chooser = panel.uIBrushColorShopView.Get();
@@ -304,6 +308,9 @@ TEST_F(BrushScene, AChosenColourIsStoredClosesTheChooserAndSurvivesARestart) {
   EXPECT_EQ(Palette().brushColorIndex, 6);
   EXPECT_EQ(store->GetInt("BRUSH_COLOR"), 6);
   EXPECT_FALSE(chooser->gameObject().ActiveSelf());
+  // A painted finger keeps its colour (and shows it, redrawn flat) until it is painted on.
+  EXPECT_EQ(Record(1).nailColorIndex, before);
+  EXPECT_EQ(Nail(1).NailColorSprite()->color, Palette().brushColors[static_cast<size_t>(before)]);
   Stroke(2, 3);
   EXPECT_EQ(Stamps(2).back()->GetComponentInChildren<engine::SpriteRenderer>()->color, Palette().brushColors[6]);
 
