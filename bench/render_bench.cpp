@@ -1,8 +1,9 @@
-// Frame cost at 1080x1920 offscreen: a bare clear + present, and frames with paint stamps inside
+// Frame cost at 1080x1920 offscreen: a bare clear + present, frames with paint stamps inside
 // nail masks (steady, one new stamp per frame, and everything moving), measured in one run so the
 // ratio to the bare frame is meaningful. Each frame ends by reading one pixel back, which waits
 // for the GPU, so queued-but-unfinished work cannot flatter any case.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -136,6 +137,55 @@ void MaskedStamps(benchmark::State& state) {
   state.counters["calls"] = benchmark::Counter(static_cast<double>(sdl->GeometryCalls() - callsBefore) / std::max(frame, 1));
 }
 
+// One nail zoomed in as the painting step shows it (camera size 1.2, the nail about half the
+// screen wide), already holding `stamps` paint stamps. Frames alternate: one where nothing
+// changes, then one where the brush adds a stamp at a new place on the nail. Both are timed in
+// the same loop, so a busy machine slows them alike and the ratio stays meaningful; the
+// reported time is the stamp frame's.
+void ZoomedNail(benchmark::State& state) {
+  World& w = Shared();
+  if (!w.display) return state.SkipWithError("offscreen video driver unavailable");
+  const int count = static_cast<int>(state.range(0));
+  Populate(w, 0);
+  GameObject& nail = w.engine->scene().CreateObject("nail");
+  nail.AddComponent<SpriteMask>(Sprite{"nail_shape_round.svg"});
+  w.nails.push_back(&nail);
+  Random& random = w.engine->random();
+  auto stamp = [&](glm::vec2 at) {
+    GameObject& s = w.engine->scene().CreateObject("stamp", nail);
+    s.transform().SetLocalPosition({at, 0.0f});
+    auto& r = s.AddComponent<SpriteRenderer>(Sprite{"paint_stamp.svg"});
+    r.color = Color(0.9f, 0.3f, 0.5f, 1.0f);
+    r.maskInteraction = MaskInteraction::VisibleInsideMask;
+  };
+  for (int i = 0; i < count; ++i) stamp({random.Range(-0.25f, 0.25f), random.Range(-0.55f, 0.35f)});
+  Camera* camera = Camera::Main();
+  const float size = camera->orthographicSize;
+  camera->orthographicSize = 1.2f;
+  Frame(w);
+  using Clock = std::chrono::steady_clock;
+  double steady = 0.0, painting = 0.0;
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    const Clock::time_point t0 = Clock::now();
+    Frame(w);
+    const Clock::time_point t1 = Clock::now();
+    // A stroke: the tip sweeps across the nail, a little higher each pass.
+    stamp({0.02f * static_cast<float>(frame % 25) - 0.25f, 0.03f * static_cast<float>((frame / 25) % 30) - 0.55f});
+    Frame(w);
+    const Clock::time_point t2 = Clock::now();
+    steady += std::chrono::duration<double>(t1 - t0).count();
+    painting += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  camera->orthographicSize = size;
+  state.counters["stamps"] = count;
+  state.counters["steady_ms"] = 1e3 * steady / std::max(frame, 1);
+  state.counters["stamp_ms"] = 1e3 * painting / std::max(frame, 1);
+  state.counters["ratio"] = steady > 0.0 ? painting / steady : 0.0;
+}
+
 }  // namespace
 
 BENCHMARK(BareClearPresent)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -144,5 +194,7 @@ BENCHMARK(MaskedStamps)
     ->ArgNames({"stamps", "mode"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
+
+BENCHMARK(ZoomedNail)->Arg(500)->ArgName("stamps")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@ const std::vector<AutoPlayEntry>& AutoPlays() {
       {"UVLamp", nullptr, UVLampPlay},
       {"NailCliper", nullptr, NailCliperPlay},
       {"NailShapePanel", nullptr, NailShapingPlay},
+      {"Brush", nullptr, BrushPlay},
       {"Indicator", IndicatorPlayWants, IndicatorPlay},
   };
   return plays;

@@ -63,6 +63,10 @@ void ConfigureBrush(BrushController& brush) {
   brush.manicureNailPatterns = {{"pattern_dots.svg"}, {"pattern_stripes.svg"}, {"pattern_hearts.svg"},
                                 {"pattern_stars.svg"}, {"pattern_flowers.svg"}};
   brush.pedicureNailPatterns = brush.manicureNailPatterns;
+  // Stamp scales: a stamp of the smallest covers about a third of a nail's width.
+  brush.brushSize1 = 1.0f;
+  brush.brushSize2 = 1.4f;
+  brush.brushSize3 = 1.8f;
 }
 
 engine::Camera& BuildCamera(engine::Scene& s) {

@@ -16,6 +16,8 @@ const std::vector<glm::vec2>& NailLayout::Outline() {
 NailView& NailLayout::Finished(engine::GameObject& parent, Collider collider) {
   using W = WorldKit;
   engine::GameObject& o = W::Child(parent, "NailView");
+  // The brush paints what it finds under its tip with this tag.
+  o.tag = "Nail";
   auto& nail = o.AddComponent<NailView>();
   // The shape the finished nail is cut to; the views set the chosen one.
   o.AddComponent<engine::SpriteMask>(engine::Sprite{"nail_shape_round.svg"});

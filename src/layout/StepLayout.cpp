@@ -5,6 +5,8 @@
 
 #include "core/ManicureController.hpp"
 #include "core/PedicureController.hpp"
+#include "layout/tools/BrushLayout.hpp"
+#include "layout/tools/BrushPanelLayout.hpp"
 #include "layout/tools/CuticleMachineLayout.hpp"
 #include "layout/tools/HandSanitizerLayout.hpp"
 #include "layout/tools/NailCliperLayout.hpp"
@@ -28,6 +30,12 @@ std::vector<engine::Template> AtPoint(std::size_t point, engine::Template tool) 
 constexpr std::size_t kHandLampPoint = 5;
 constexpr std::size_t kFootLampPoint = 4;
 
+// The brush stands beside the nail (pool point 2, middle right), clear of the panel below.
+void Paint(Step& step) {
+  step.tools = AtPoint(2, BrushLayout::Brush());
+  step.fingerUITemplate = BrushPanelLayout::Panel();
+}
+
 }  // namespace
 
 void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
@@ -41,6 +49,7 @@ void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
   mc.nailCliping.tools = {NailCliperLayout::Clipper()};
   mc.nailShaping.tools = {NailShapperLayout::File()};
   mc.nailShaping.fingerUITemplate = NailShapperLayout::Panel();
+  Paint(mc.nailPaint);
 
   pc.LegWashing.tools = AtPoint(4, PedicureToolsLayout::Basin());
   pc.LegWashing.handUITemplate = PedicureToolsLayout::BasinPanel();
@@ -50,4 +59,5 @@ void StepLayout::Configure(ManicureController& mc, PedicureController& pc) {
   pc.nailCliping.tools = {NailCliperLayout::Clipper()};
   pc.nailShaping.tools = {NailShapperLayout::File()};
   pc.nailShaping.fingerUITemplate = NailShapperLayout::Panel();
+  Paint(pc.nailPaint);
 }

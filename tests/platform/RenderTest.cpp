@@ -147,6 +147,30 @@ TEST_F(RenderMaskTest, CachedLayerFollowsNewAndChangedStamps) {
   EXPECT_TRUE(AtWorld({0.85f, 0.0f}).Near(kGreen));
 }
 
+TEST_F(RenderMaskTest, StampsAddedFrameByFrameLookAsIfDrawnAtOnce) {
+  stamp->color = Color(1.0f, 0.0f, 0.0f, 0.5f);
+  Draw();
+  // Soft-edged and half-transparent stamps, some across the disc's rim, one frame each: each
+  // frame re-masks only what the new stamp touched.
+  const glm::vec2 places[] = {{0.5f, 0.2f}, {-0.9f, 0.1f}, {0.2f, -0.95f}, {0.55f, 0.3f}, {0.0f, 0.9f}, {-0.3f, -0.3f}};
+  for (size_t i = 0; i < std::size(places); ++i) {
+    SpriteRenderer& s = AddSprite("disc.svg", {places[i], 0.0f}, {0.4f, 0.4f, 1.0f}, &nail->transform());
+    s.maskInteraction = MaskInteraction::VisibleInsideMask;
+    s.color = i % 2 ? Color(0.1f, 0.2f, 0.9f, 0.6f) : Color(0.1f, 0.8f, 0.3f, 0.8f);
+    Draw();
+  }
+  const std::vector<std::uint8_t> incremental = pixels;
+  // A fresh render system has no layer to append to: it draws every stamp into a cleared layer.
+  renders = std::make_unique<RenderSystem>(display->renderer());
+  Draw();
+  ASSERT_EQ(pixels.size(), incremental.size());
+  int differing = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) differing += std::abs(pixels[i] - incremental[i]) > 2;
+  EXPECT_EQ(differing, 0);
+  // The last stamp (blue at 0.6 over the half-transparent red) is there.
+  EXPECT_TRUE(AtWorld({-0.6f, -0.6f}).Near(Color(0.46f, 0.32f, 0.74f, 1.0f)));
+}
+
 TEST_F(RenderMaskTest, OutsideMaskAndExplicitGroups) {
   // Outside: the stamp shows around the disc but not in it.
   stamp->maskInteraction = MaskInteraction::VisibleOutsideMask;

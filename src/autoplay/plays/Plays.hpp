@@ -34,3 +34,4 @@ AutoTask UVLampPlay(AutoPlayer& player, engine::GameObject& lamp);
 AutoTask NailCliperPlay(AutoPlayer& player, engine::GameObject& tool);
 // The shaping step's finger panel with its shape shop and file.
 AutoTask NailShapingPlay(AutoPlayer& player, engine::GameObject& panel);
+AutoTask BrushPlay(AutoPlayer& player, engine::GameObject& tool);

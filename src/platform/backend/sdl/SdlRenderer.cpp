@@ -79,11 +79,33 @@ void SdlRenderer::Flush() {
     return;
   }
   if (screenBound_) ClearScreenIfPending();
+  if (drawingInto_) MarkDirty(*drawingInto_);
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   ++flushes_;
   vertices_.clear();
   indices_.clear();
+}
+
+void SdlRenderer::MarkDirty(Layer& layer) const {
+  if (vertices_.empty()) return;
+  glm::vec2 lo(vertices_.front().position.x, vertices_.front().position.y), hi = lo;
+  for (const SDL_Vertex& v : vertices_) {
+    lo = glm::min(lo, glm::vec2(v.position.x, v.position.y));
+    hi = glm::max(hi, glm::vec2(v.position.x, v.position.y));
+  }
+  // A pixel of margin for the edge pixels a quad only partly covers.
+  SDL_Rect drawn{static_cast<int>(std::floor(lo.x)) - 1, static_cast<int>(std::floor(lo.y)) - 1, 0, 0};
+  drawn.w = static_cast<int>(std::ceil(hi.x)) + 1 - drawn.x;
+  drawn.h = static_cast<int>(std::ceil(hi.y)) + 1 - drawn.y;
+  const SDL_Rect whole{0, 0, layer.rect.z, layer.rect.w};
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&drawn, &whole, &inside)) return;
+  if (SDL_RectEmpty(&layer.dirty)) {
+    layer.dirty = inside;
+  } else {
+    SDL_UnionRect(&layer.dirty, &inside, &layer.dirty);
+  }
 }
 
 void SdlRenderer::DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
@@ -370,22 +392,27 @@ bool SdlRenderer::BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    layer.dirty = SDL_Rect{0, 0, screenRect.z, screenRect.w};
   }
+  drawingInto_ = &layer;
   return true;
 }
 
 void SdlRenderer::EndLayer() {
   if (!inLayer_) return;
+  Flush();
+  drawingInto_ = nullptr;
   inLayer_ = false;
   BindTarget(nullptr, {});
   ApplyClip();
 }
 
 void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) {
+  if (inLayer_) EndLayer();
   auto it = layers_.find(id);
   if (it == layers_.end() || !it->second.content) return;
   Layer& layer = it->second;
-  const SDL_Rect area{0, 0, layer.rect.z, layer.rect.w};
+  const SDL_Rect whole{0, 0, layer.rect.z, layer.rect.w};
   std::uint64_t signature = HashMix(0, (static_cast<std::uint64_t>(layer.rect.x) << 32) ^ static_cast<std::uint32_t>(layer.rect.y));
   signature = HashMix(signature, (static_cast<std::uint64_t>(layer.rect.z) << 32) ^ static_cast<std::uint32_t>(layer.rect.w));
   for (const MaskShape& shape : masks) {
@@ -397,21 +424,27 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   inLayer_ = true;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  // 1. The union of the masks' alpha, unless the mask texture already holds it.
+  // 1. The union of the masks' alpha, unless the mask texture already holds it. A new mask
+  // changes the whole result; the same mask only the pixels drawn since it was last applied.
+  SDL_Rect area = layer.dirty;
   if (!layer.maskValid || layer.maskSignature != signature) {
     BindTarget(layer.mask, layer.rect);
     SDL_RenderClear(renderer_);
     for (const MaskShape& shape : masks) DrawSprite(shape.sprite, shape.toScreen, DrawParams{});
     layer.maskSignature = signature;
     layer.maskValid = true;
+    area = whole;
   }
-  // 2. result = content × mask alpha (or × its inverse).
-  BindTarget(layer.result, layer.rect);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(layer.content, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, layer.content, &area, &area);
-  SDL_SetTextureBlendMode(layer.mask, inside ? keepInside_ : keepOutside_);
-  SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+  layer.dirty = SDL_Rect{0, 0, 0, 0};
+  // 2. result = content × mask alpha (or × its inverse), over `area`: the unmasked copy
+  // replaces those pixels outright, so nothing needs clearing first.
+  if (!SDL_RectEmpty(&area)) {
+    BindTarget(layer.result, layer.rect);
+    SDL_SetTextureBlendMode(layer.content, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer.content, &area, &area);
+    SDL_SetTextureBlendMode(layer.mask, inside ? keepInside_ : keepOutside_);
+    SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   inLayer_ = false;
   BindTarget(nullptr, {});
@@ -434,6 +467,7 @@ void SdlRenderer::ReleaseLayer(int id) {
   auto it = layers_.find(id);
   if (it == layers_.end()) return;
   Flush();
+  if (drawingInto_ == &it->second) EndLayer();
   for (SDL_Texture* t : {it->second.content, it->second.mask, it->second.result}) {
     if (t) SDL_DestroyTexture(t);
   }

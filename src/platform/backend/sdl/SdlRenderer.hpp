@@ -80,6 +80,9 @@ class SdlRenderer : public Renderer {
     // What `mask` holds, so a layer that only gained stamps does not redraw its masks.
     std::uint64_t maskSignature = 0;
     bool maskValid = false;
+    // The part of `content` drawn since `result` was last masked (layer pixels, y down; empty
+    // when w or h is 0): a layer that only gained a stamp re-masks just the stamp's pixels.
+    SDL_Rect dirty{0, 0, 0, 0};
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -114,6 +117,8 @@ class SdlRenderer : public Renderer {
   void BindTarget(SDL_Texture* target, glm::ivec4 rect);
   TextTexture* Text(const std::string& text, int pixels, bool bold, int wrap, TextAlign align);
   bool EnsureLayer(Layer& layer, glm::ivec2 size);
+  // Widens the layer's dirty rect by the queued triangles' bounds.
+  void MarkDirty(Layer& layer) const;
 
   SDL_Renderer* renderer_;
   SvgSpriteCache sprites_;
@@ -126,6 +131,8 @@ class SdlRenderer : public Renderer {
   SDL_Color clearColor_{0, 0, 0, 255};
   std::vector<SDL_Rect> clips_;  // screen-space clip stack, SDL orientation, already intersected
   std::unordered_map<int, Layer> layers_;
+  // The layer between BeginLayer and EndLayer: every batch flushed into it widens its dirty rect.
+  Layer* drawingInto_ = nullptr;
   std::unordered_map<std::string, TextTexture> texts_;
   // The batch: reused every frame, so queuing draws does not allocate once it has grown.
   std::vector<SDL_Vertex> vertices_;
