@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 preset="${1:-debug}"
 extra=()
-if [ "${CI:-}" = "true" ]; then extra+=(-DNAIL_WERROR=ON); fi
+# CI keeps line tables only (enough for sanitizer and crash traces): half the compile time of
+# full debug information, which matters on a two-core machine.
+if [ "${CI:-}" = "true" ]; then extra+=(-DNAIL_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1); fi
 cmake --preset "$preset" "${extra[@]}" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"
