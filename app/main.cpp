@@ -21,6 +21,7 @@
 #include "platform/AppInfo.hpp"
 #include "platform/Assets.hpp"
 #include "platform/DataDir.hpp"
+#include "platform/DeviceServices.hpp"
 #include "platform/Display.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventLog.hpp"
@@ -236,6 +237,11 @@ int main(int argc, char* argv[]) {
 
   std::unique_ptr<AutoPlayer> player;
   if (o.autoplay > 0) {
+    // A demo never starts the browser: the addresses it would open are written to the log.
+    engine::SetUrlOpener([](const std::string& address) {
+      engine::Log::Write("Automatic player: would open " + address);
+      return true;
+    });
     AutoPlayer::Options options;
     options.levels = o.autoplay;
     options.seed = o.seed;

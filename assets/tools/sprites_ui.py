@@ -99,9 +99,6 @@ def make_panels():
           f'<rect x="60" y="26" width="{w-120}" height="22" rx="11" fill="#FFFFFF" fill-opacity="0.4"/>\n')
     for x, y, s in ((90, 120, 16), (w - 90, 120, 16), (140, 70, 9), (w - 140, 70, 9)):
         b += f'<polygon points="{star_points(x, y, s, s*0.45)}" fill="#FFFFFF" fill-opacity="0.85"/>\n'
-    # body divider dots
-    for i in range(5):
-        b += f'<circle cx="{fmt(w/2-80+i*40)}" cy="470" r="6" fill="{LILAC[0]}"/>\n'
     write("ui_message_box", w, h, b,
           "Pop-up card 920 x 760 px, pivot centre. Title band y 0-200 (title centred at y 100), "
           "message area y 220-460, two buttons centred at (250, 590) and (670, 590), 380 x 140 each.")

@@ -13,6 +13,7 @@
 #include "platform/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/ui/UIRect.hpp"
 
 namespace {
@@ -69,6 +70,14 @@ void AutoPlayer::Press() { held_ = true; }
 void AutoPlayer::Release() { held_ = false; }
 
 int AutoPlayer::StoredInt(const char* key) const { return engine_.store().GetInt(key); }
+
+std::string AutoPlayer::TextOn(const std::string& name, const std::string& child) const {
+  engine::GameObject* o = Find(name);
+  if (!o) return "";
+  engine::Transform* t = child.empty() ? &o->transform() : o->transform().Find(child);
+  const engine::Label* label = t ? t->gameObject().GetComponent<engine::Label>() : nullptr;
+  return label ? label->text : "";
+}
 
 void AutoPlayer::BeforeFrame() {
   if (finished_ || Failed()) return;
@@ -155,6 +164,8 @@ void AutoPlayer::SendPointer() {
 }
 
 AutoTask AutoPlayer::Play() {
+  // A new scene: a person takes in the whole screen before the first tap.
+  co_await Wait(kLookAtNewScreenFrames);
   for (;;) {
     co_await Decide();
     co_await NextFrame{};
@@ -314,6 +325,13 @@ engine::Button* AutoPlayer::TappableButton(const std::string& name) const {
     if (engine::Button* b = o->GetComponent<engine::Button>(); b && Tappable(*b)) return b;
   }
   return nullptr;
+}
+
+engine::Button* AutoPlayer::TappableButtonIn(const std::string& parent, const std::string& child) const {
+  engine::GameObject* root = Find(parent);
+  engine::Transform* t = root ? root->transform().Find(child) : nullptr;
+  engine::Button* button = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+  return button && Tappable(*button) ? button : nullptr;
 }
 
 std::vector<engine::GameObject*> AutoPlayer::Tools() const {

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ class AutoPlayer {
     // runs that look at one half only.
     bool halfOnly = false;
   };
+
+  // Frames the player looks at a newly loaded scene before its first decision.
+  static constexpr int kLookAtNewScreenFrames = 10;
 
   AutoPlayer(engine::Engine& engine, Options options);
   ~AutoPlayer();
@@ -108,11 +112,19 @@ class AutoPlayer {
   std::vector<engine::GameObject*> WithTag(const std::string& tag) const;
   // An active, pressable button of that name that a tap on its centre would reach.
   engine::Button* TappableButton(const std::string& name) const;
+  // The button that is the direct child `child` of the first active object named `parent`,
+  // when it can be tapped (a panel's own "BackButton" among others of that name).
+  engine::Button* TappableButtonIn(const std::string& parent, const std::string& child) const;
   bool Tappable(const engine::Button& button) const;
   // The tools standing on screen: active objects on the tools layer with a collider.
   std::vector<engine::GameObject*> Tools() const;
   // The stored progress, for deciding when the work is done (never to act on).
   int StoredInt(const char* key) const;
+  // The text of the label `child` under the first active object named `name` ("" when not on
+  // screen): what a person reads there.
+  std::string TextOn(const std::string& name, const std::string& child) const;
+  // What the player remembers having done (how many times), by a name of the play's choosing.
+  int& Memory(const std::string& what) { return memory_[what]; }
 
  private:
   friend struct NextFrame;
@@ -144,4 +156,5 @@ class AutoPlayer {
   bool finished_ = false;
   std::string failure_;
   std::string summary_;
+  std::map<std::string, int> memory_;
 };

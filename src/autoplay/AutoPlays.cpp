@@ -5,6 +5,14 @@
 const std::vector<AutoPlayEntry>& AutoPlays() {
   static const std::vector<AutoPlayEntry> plays = {
       {"PopUpCanvas", PopUpPlayWants, PopUpPlay},
+      {"IncentiveCanvas", CoinMessageWants, CoinMessagePlay},
+      {"FreeGiftPanel", FreeGiftPanelWants, FreeGiftPanelPlay},
+      {"CharacterGiftPanel", CharacterGiftPanelWants, CharacterGiftPanelPlay},
+      {"FreeGiftButton", TappableWants, FreeGiftPlay},
+      {"CoinDisplay", CollectCoinsWants, CollectCoinsPlay},
+      {"ShopButton", ShopWants, ShopPlay},
+      {"ItemShopPage", ShopPageWants, ShopPagePlay},
+      {"FreeGiftOffer", GiftOfferWants, GiftOfferPlay},
       {"PlayButton", MenuPlayWants, MenuPlay},
       {"NextClientButton", ResultPlayWants, ResultPlay},
       {"SpraySanitizer", SpraySanitizerPlayWants, SpraySanitizerPlay},

@@ -5,27 +5,6 @@
 
 #include "platform/Log.hpp"
 
-namespace {
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-// Days from 0001-01-01 to the given date.
-long long DaysFromStart(int y, int m, int d) {
-  long long days = 0;
-  const long long py = y - 1;
-  days += py * 365 + py / 4 - py / 100 + py / 400;
-  for (int mm = 1; mm < m; ++mm) days += TimeStamp::DaysInMonth(y, mm);
-  return days + (d - 1);
-}
-
-}  // namespace
-
-int TimeStamp::DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
 std::string TimeStamp::Format(const LocalDateTime& t) {
   return std::to_string(t.year) + "_" + std::to_string(t.month) + "_" + std::to_string(t.day) + "_" +
          std::to_string(t.hour) + "_" + std::to_string(t.minute) + "_" + std::to_string(t.second);
@@ -49,7 +28,7 @@ std::optional<LocalDateTime> TimeStamp::Parse(std::string_view text) {
   if (fields.size() != 6) return std::nullopt;
   const LocalDateTime t{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
   if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 ||
-      t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
+      t.day > engine::DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
     return std::nullopt;
   }
   return t;
@@ -74,6 +53,15 @@ void TimeStamp::Write(engine::Store& store, const std::string& key, const LocalD
   store.SetString(key, Format(t));
 }
 
-long long TimeStamp::ToSeconds(const LocalDateTime& t) {
-  return DaysFromStart(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
+std::optional<long long> TimeStamp::SecondsSince(engine::Store& store, const std::string& key, const LocalDateTime& now) {
+  const std::optional<LocalDateTime> then = Read(store, key);
+  if (then && *then > now) {
+    engine::Log::Write("Stored " + key + " = \"" + Format(*then) + "\" is later than the clock's " + Format(now) +
+                       " (the clock was turned back); the wait starts again now");
+  }
+  if (!then || *then > now) {
+    Write(store, key, now);
+    return std::nullopt;
+  }
+  return engine::ToSeconds(now) - engine::ToSeconds(*then);
 }

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Store.hpp"
+#include "platform/WallClock.hpp"
 
-// A local date and time as the game stores it (no time zone: the device's local clock).
-struct LocalDateTime {
-  int year = 1970;
-  int month = 1;   // 1..12
-  int day = 1;     // 1..days of the month
-  int hour = 0;    // 0..23
-  int minute = 0;  // 0..59
-  int second = 0;  // 0..59
-  auto operator<=>(const LocalDateTime&) const = default;
-};
+using LocalDateTime = engine::LocalDateTime;
 
 // The stored time stamp string: year, month, day, hour, minute and second as decimal integers
 // without leading zeros, joined by "_" (7 March 2024, 09:05:12 is "2024_3_7_9_5_12").
@@ -34,8 +25,9 @@ class TimeStamp {
   static std::optional<LocalDateTime> Read(const engine::Store& store, const std::string& key);
   static void Write(engine::Store& store, const std::string& key, const LocalDateTime& t);
 
-  // Seconds from 0001-01-01 00:00:00 on the proleptic calendar, for comparing and subtracting
-  // two local stamps.
-  static long long ToSeconds(const LocalDateTime& t);
-  static int DaysInMonth(int year, int month);
+  // Seconds from the stamp under `key` to `now`, for waits that span sessions. A stamp that is
+  // absent, damaged or later than `now` (the clock was turned back) starts the wait again: `now`
+  // is stored under `key` and the answer is empty, so no gift or prompt comes early and a
+  // broken clock can never make one come again and again.
+  static std::optional<long long> SecondsSince(engine::Store& store, const std::string& key, const LocalDateTime& now);
 };

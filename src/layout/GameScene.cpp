@@ -11,7 +11,15 @@
 #include "core/PedicureController.hpp"
 #include "layout/EffectsLayout.hpp"
 #include "layout/GameContent.hpp"
+#include "core/GlobalData.hpp"
+#include "economy/CoinWallet.hpp"
+#include "economy/IncentiveService.hpp"
+#include "economy/PurchaseManager.hpp"
+#include "economy/RateService.hpp"
+#include "economy/ScoreManager.hpp"
 #include "layout/FootLayout.hpp"
+#include "layout/IncentiveLayout.hpp"
+#include "layout/ShopLayout.hpp"
 #include "pedicure/PedicureView.hpp"
 #include "layout/HandLayout.hpp"
 #include "layout/PageLayout.hpp"
@@ -106,7 +114,14 @@ Controllers BuildControllers(engine::Scene& s, engine::Camera& camera) {
 void BuildServices(engine::Scene& s) {
   engine::GameObject& root = s.CreateObject("Services");
   s.CreateObject("AnalyticsService", root).AddComponent<AnalyticsService>();
-  s.CreateObject("AdService", root).AddComponent<AdService>();
+  // No advert network is connected: no rewarded video can be had, so no button offers one.
+  s.CreateObject("AdService", root).AddComponent<AdService>().enable = false;
+  auto& wallet = s.CreateObject("CoinWallet", root).AddComponent<CoinWallet>();
+  auto& purchases = s.CreateObject("PurchaseManager", root).AddComponent<PurchaseManager>();
+  ShopLayout::Configure(wallet, purchases);
+  s.CreateObject("ScoreManager", root).AddComponent<ScoreManager>();
+  s.CreateObject("IncentiveService", root).AddComponent<IncentiveService>();
+  s.CreateObject("RateService", root).AddComponent<RateService>().storePageAddress = CONSTANT::RATE_URL;
 }
 
 }  // namespace
@@ -123,6 +138,7 @@ void GameScene::Build(engine::Scene& s) {
   c.game->finalResultView = &ResultLayout::Build(s);
   EffectsLayout::Build(camera, *c.game);
   PageLayout::Build(s);
+  IncentiveLayout::Build(s);
   PopUpLayout::Build(s);
 }
 

@@ -2,11 +2,21 @@
 
 #include <string>
 
+#include "economy/IncentiveService.hpp"
+#include "economy/PurchaseManager.hpp"
+#include "economy/RateService.hpp"
+#include "layout/IncentiveLayout.hpp"
+#include "layout/ShopLayout.hpp"
 #include "layout/UIKit.hpp"
 #include "platform/Animator.hpp"
 #include "platform/ui/CoverFitter.hpp"
 #include "screens/UIMenu.hpp"
+#include "screens/UIButton.hpp"
+#include "screens/UIGamePlay.hpp"
 #include "screens/UIMenuCharacterView.hpp"
+#include "screens/UIOfferButton.hpp"
+#include "screens/UISelectedItemView.hpp"
+#include "ui/PopUp.hpp"
 #include "services/SoundManager.hpp"
 #include "services/UISound.hpp"
 
@@ -63,8 +73,24 @@ void BuildAnimator(engine::GameObject& root, UIMenu& menu) {
   anim.AddTransitionFromAny(UIMenu::kExitState).WhenTrigger(UIMenu::kExitTrigger);
 }
 
-void PlaySound(SoundManager::Source SoundManager::*slot) {
-  if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->*slot);
+// A round button of the menu bound to one button action.
+engine::Button& ActionButton(engine::GameObject& parent, const char* name, const char* face, const char* icon, glm::vec2 anchor,
+                             glm::vec2 offset, std::function<void()> click) {
+  return UIKit::RoundButton(parent, name, icon, anchor, offset, std::move(click), face);
+}
+
+// The settings ask before wiping progress, and say what goes and what stays.
+void ConfirmReset(engine::Handle<UIButton> act) {
+  PopUp* popUp = PopUp::Instance.Get();
+  if (!popUp) return;
+  popUp->Open("", MenuLayout::kResetQuestion, "RESET", "KEEP", false,
+              [act](bool) {
+                UIButton* a = act.Get();
+                if (!a) return;
+                a->ResetAll();
+                a->Home();
+              },
+              [](bool) {});
 }
 
 void BuildMenu(engine::GameObject& root) {
@@ -108,35 +134,81 @@ void BuildMenu(engine::GameObject& root) {
   menu.levelText = &UIKit::Text(home, "LevelText", "Level 1", 88.0f, UIKit::kPlum, kBottom, {0.0f, 470.0f}, {600.0f, 110.0f});
   menu.currentLevel = menu.levelText;
 
+  auto& actions = root.AddComponent<UIButton>();
+  engine::Handle<UIButton> act(&actions);
+  auto call = [act](void (UIButton::*action)()) {
+    return [act, action] {
+      if (UIButton* a = act.Get()) (a->*action)();
+    };
+  };
+
   // Play: the pink pill scaled as a whole, which keeps its end caps round.
-  engine::Button& play = UIKit::Press(home, "PlayButton", "ui_button.svg", kBottom, {0.0f, 250.0f}, {420.0f, 150.0f}, [self] {
-    if (UIMenu* m = self.Get()) m->Play();
-  });
+  engine::Button& play = UIKit::Press(home, "PlayButton", "ui_button.svg", kBottom, {0.0f, 250.0f}, {420.0f, 150.0f}, call(&UIButton::Play));
   play.transform().SetLocalScale({1.45f, 1.45f, 1.0f});
   UIKit::Picture(play.gameObject(), "Icon", "icon_play.svg", kCentre, {-95.0f, 5.0f}, {80.0f, 80.0f});
-  UIKit::Text(play.gameObject(), "Label", "PLAY", 72.0f, UIKit::kWhite, kCentre, {35.0f, 5.0f}, {220.0f, 100.0f});
+  UIKit::Text(play.gameObject(), "Label", "PLAY", 72.0f, UIKit::kOnBlush, kCentre, {35.0f, 5.0f}, {220.0f, 100.0f});
+  // Beside Play: the item shop, and the free gift while one is waiting.
+  ActionButton(home, "ShopButton", "ui_button_round_mint.svg", "icon_shop.svg", kBottom, {-420.0f, 250.0f}, call(&UIButton::Purchase));
+  engine::Button& gift = ActionButton(home, "FreeGiftButton", "ui_button_round_lilac.svg", "icon_gift.svg", kBottom,
+                                      {420.0f, 250.0f}, [act] {
+                                        if (UIButton* a = act.Get()) a->OpenFreeGiftPanel();
+                                        IncentiveLayout::OpenFreeGift();
+                                      });
+  gift.gameObject().AddComponent<engine::Animator>().AddState(
+      "Pulse", engine::AnimationClip("Pulse").Pulse(1.0f, 1.12f, 1.1f).Looping());
+  gift.gameObject().AddComponent<UIOfferButton>().isOffered = [] {
+    IncentiveService* incentives = IncentiveService::Instance.Get();
+    return incentives && incentives->IsFreeGiftDue();
+  };
+
+  // The salon's pet, chosen in the shop, sits on the counter beside the client.
+  engine::Image& pet = UIKit::Picture(root, "SalonPet", "item_pet_0.svg", kBottom, {-330.0f, 640.0f}, {210.0f, 210.0f});
+  auto& petView = pet.gameObject().AddComponent<UISelectedItemView>();
+  petView.key = ShopLayout::kPlayerKey;
+  petView.defaultItem = PurchaseManager::kFirstPlayer;
+  petView.path = ShopLayout::kItemPath;
+  petView.image = &pet;
+  engine::Image& brush = UIKit::Picture(root, "SalonBrush", "item_brush_0.svg", kBottom, {340.0f, 640.0f}, {190.0f, 190.0f});
+  auto& brushView = brush.gameObject().AddComponent<UISelectedItemView>();
+  brushView.key = ShopLayout::kStickKey;
+  brushView.defaultItem = PurchaseManager::kFirstStick;
+  brushView.path = ShopLayout::kItemPath;
+  brushView.image = &brush;
+
+  // The coins, under the title on the left; a tap offers more.
+  engine::Label& balance = UIKit::CoinDisplay(root, "CoinDisplay", kTopLeft, {200.0f, -300.0f}, call(&UIButton::PurchasePopUp));
+  root.AddComponent<UIGamePlayCurrency>().currencyText = &balance;
 
   // The sound switch: the icon shows the stored state from the first frame on.
   auto& sound = root.AddComponent<UISound>();
   sound.soundOnSprite = engine::Sprite{"icon_sound_on.svg"};
   sound.soundOffSprite = engine::Sprite{"icon_sound_off.svg"};
-  engine::Button& soundButton = UIKit::RoundButton(root, "SoundButton", "icon_sound_on.svg", kTopLeft, {130.0f, -130.0f}, [] {
-    SoundManager* sounds = SoundManager::Instance.Get();
-    if (!sounds) return;
-    sounds->ToggleSound([](bool on) {
-      PlaySound(&SoundManager::button);
-      UISound::UpdateSoundIcon(on);
-    });
-  });
+  engine::Button& soundButton =
+      ActionButton(root, "SoundButton", "ui_button_round.svg", "icon_sound_on.svg", kTopLeft, {130.0f, -130.0f}, call(&UIButton::ToggleSound));
   sound.soundImage = soundButton.gameObject().transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
 
-  // Settings opens a short column of more buttons under it.
-  UIKit::RoundButton(root, "SettingsButton", "icon_settings.svg", kTopRight, {-130.0f, -130.0f}, [self] {
-    if (UIMenu* m = self.Get()) m->OpenSettingsButton();
-    PlaySound(&SoundManager::button);
+  // Settings opens a column under it: sound, rate the game, the studio's page, start over.
+  ActionButton(root, "SettingsButton", "ui_button_round.svg", "icon_settings.svg", kTopRight, {-130.0f, -130.0f}, call(&UIButton::Settings));
+  engine::GameObject& more = UIKit::Element(root, "SettingsMore", kTopRight, {-130.0f, -580.0f}, {190.0f, 720.0f}).gameObject();
+  UIKit::Picture(more, "Tray", "ui_panel.svg", kCentre, {0.0f, 0.0f}, {190.0f, 720.0f});
+  engine::Button& soundSetting = ActionButton(more, "SoundSetting", "ui_button_round_cream.svg", "icon_sound_on.svg", kTop,
+                                              {0.0f, -95.0f}, call(&UIButton::ToggleSound));
+  sound.soundImage2 = soundSetting.gameObject().transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
+  ActionButton(more, "RateButton", "ui_button_round_cream.svg", "icon_rate.svg", kTop, {0.0f, -270.0f}, [act] {
+    if (UIButton* a = act.Get()) a->Rate();
+    if (RateService* rate = RateService::Instance.Get()) rate->ShowRatingPopUp();
   });
-  engine::GameObject& more = UIKit::Element(root, "SettingsMore", kTopRight, {-130.0f, -330.0f}, {160.0f, 200.0f}).gameObject();
-  UIKit::RoundButton(more, "ShopButton", "icon_shop.svg", kCentre, {0.0f, 0.0f}, nullptr);
+  ActionButton(more, "LikeButton", "ui_button_round_cream.svg", "icon_like.svg", kTop, {0.0f, -445.0f}, [act] {
+    if (UIButton* a = act.Get()) a->Like();
+    IncentiveService::SetFlagToFBLiked();
+  });
+  ActionButton(more, "ResetButton", "ui_button_round_cream.svg", "icon_reset.svg", kTop, {0.0f, -620.0f}, [act] {
+    if (UIButton* a = act.Get()) {
+      a->PlayButtonSound();
+      a->CloseSettingsButton();
+    }
+    ConfirmReset(act);
+  });
   more.SetActive(false);
   menu.settingsMoreButton = &more;
 

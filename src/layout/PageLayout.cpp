@@ -1,13 +1,18 @@
 #include "layout/PageLayout.hpp"
 
 #include "core/UIFinalResultView.hpp"
+#include "economy/ScoreManager.hpp"
+#include "layout/GameOverLayout.hpp"
 #include "layout/MenuLayout.hpp"
+#include "layout/ShopLayout.hpp"
 #include "layout/UIBlankPage.hpp"
 #include "layout/UIKit.hpp"
 #include "manicure/UIManicureView.hpp"
 #include "pedicure/UIPedicureView.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Slider.hpp"
+#include "screens/UIButton.hpp"
+#include "screens/UIGamePlay.hpp"
 #include "ui/Navigation.hpp"
 #include "ui/UI.hpp"
 #include "util/UIProgressBarView.hpp"
@@ -59,12 +64,30 @@ UIProgressBarView& ProgressBar(engine::GameObject& page) {
 
 // The manicure and pedicure screens share one look: title, the visit's progress bar, the two
 // panel slots along the bottom and the (hidden) ring.
+// The score and the coins in the top corners; each finished step of the visit raises the score.
+void ScoreAndCoins(engine::GameObject& root, UIProgressBarView& bar) {
+  auto& play = root.AddComponent<UIGamePlay>();
+  engine::Image& badge = UIKit::Picture(root, "ScoreBadge", "ui_coin_display.svg", {0.0f, 1.0f}, {190.0f, -100.0f}, {300.0f, 104.0f});
+  UIKit::Picture(badge.gameObject(), "Star", "ui_star.svg", {0.5f, 0.5f}, {-96.0f, 3.0f}, {80.0f, 80.0f});
+  engine::Label& score = UIKit::Text(badge.gameObject(), "Score", "0", 52.0f, UIKit::kOnCream, {0.5f, 0.5f}, {43.0f, 3.0f},
+                                     {170.0f, 76.0f});
+  play.score = &score;
+  root.AddComponent<UIGamePlayScore>().currentScoreText = &score;
+  engine::Label& coins = UIKit::CoinDisplay(root, "CoinDisplay", {1.0f, 1.0f}, {-190.0f, -100.0f}, nullptr);
+  coins.transform().Parent()->SetLocalScale({0.94f, 0.94f, 1.0f});
+  root.AddComponent<UIGamePlayCurrency>().currencyText = &coins;
+  bar.onStepCompleted = [] {
+    if (ScoreManager* scores = ScoreManager::Instance.Get()) scores->IncreaseScore(1);
+  };
+}
+
 template <class Screen>
 void BuildGameplayScreen(engine::GameObject& root, const char* title) {
   PageRoot(root);
   auto& screen = root.AddComponent<Screen>();
-  UIKit::Text(root, "Title", title, 64.0f, UIKit::kPlum, kTop, {0.0f, -100.0f}, {700.0f, 90.0f});
+  UIKit::Text(root, "Title", title, 64.0f, UIKit::kPlum, kTop, {0.0f, -100.0f}, {440.0f, 90.0f});
   screen.uIProgressBarView = &ProgressBar(root);
+  ScoreAndCoins(root, *screen.uIProgressBarView);
   screen.handViewUISpawner = &PanelSlot(root, "HandViewUI");
   screen.fingerViewUISpawner = &PanelSlot(root, "FingerViewUI");
   screen.uIRadialProgressBarView = &UIKit::Ring(root, {1.0f, 0.0f}, {-170.0f, 600.0f});
@@ -84,14 +107,23 @@ engine::Template PageLayout::FinalResultPage() {
   return {kFinalResult, [](engine::GameObject& root) {
             PageRoot(root);
             root.AddComponent<UIFinalResultView>();
+            auto& actions = root.AddComponent<UIButton>();
+            engine::Handle<UIButton> act(&actions);
             UIKit::Text(root, "Title", "Beautiful!", 96.0f, UIKit::kRose, kTop, {0.0f, -130.0f}, {900.0f, 130.0f});
-            engine::Button& next = UIKit::Press(root, "NextClientButton", "ui_button.svg", {0.5f, 0.0f}, {0.0f, 190.0f},
-                                                {420.0f, 150.0f}, [] {
-                                                  if (Navigation::Instance) Navigation::Instance->LoadScene(0, true);
-                                                });
-            next.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
-            UIKit::Text(next.gameObject(), "Label", "NEXT CLIENT", 46.0f, UIKit::kPlum, kCentre, {0.0f, 5.0f},
-                        {400.0f, 100.0f});
+            // On to the visit's summary (score, offers), and from there to the next client.
+            UIKit::PillButton(root, "NextClientButton", "ui_button.svg", "NEXT CLIENT", {0.5f, 0.0f}, {0.0f, 230.0f},
+                              {520.0f, 170.0f}, 60.0f, [act] {
+                                if (UIButton* a = act.Get()) a->PlayButtonSound();
+                                if (UI* ui = UI::Instance.Get()) ui->Show(ui->gameOverTemplate, true, false);
+                              });
+            UIKit::RoundButton(root, "HomeButton", "icon_home.svg", {0.5f, 0.0f}, {-390.0f, 230.0f},
+                               [act] {
+                                 if (UIButton* a = act.Get()) a->Home();
+                               }, "ui_button_round.svg");
+            UIKit::RoundButton(root, "ShareButton", "icon_share.svg", {0.5f, 0.0f},
+                               {390.0f, 230.0f}, [act] {
+                                 if (UIButton* a = act.Get()) a->Share();
+                               }, "ui_button_round_lilac.svg");
           }};
 }
 
@@ -120,5 +152,6 @@ void PageLayout::Build(engine::Scene& s) {
   ui.manicureGamePlayTemplate = ManicureScreen();
   ui.pedicureGamePlayTemplate = PedicureScreen();
   ui.finalResultUITemplate = FinalResultPage();
-  ui.purchaseTemplate = BlankPage(kPurchase);
+  ui.purchaseTemplate = ShopLayout::Page(kPurchase);
+  ui.gameOverTemplate = GameOverLayout::Page();
 }

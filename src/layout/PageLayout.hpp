@@ -6,9 +6,9 @@ namespace engine {
 class Scene;
 }
 
-// The page canvas with its loading panel and the page manager with every page template:
-// the main menu, the manicure screen, and the pedicure screen, final result page and item shop,
-// which for now are pages with nothing on them (they agree to close at once).
+// The page canvas with its loading panel and the page manager with every page template: the
+// main menu, the manicure and pedicure screens, the final result page, the end-of-visit page and
+// the item shop.
 struct PageLayout {
   static constexpr const char* kMenu = "MenuPage";
   static constexpr const char* kManicure = "ManicureScreen";

@@ -1,5 +1,7 @@
 #include "layout/PopUpLayout.hpp"
 
+#include <string>
+
 #include "layout/UIKit.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -17,7 +19,8 @@ engine::Label& BoxButton(engine::GameObject& box, const char* name, const char* 
   engine::Button& button = UIKit::Press(box, name, file, kCentre, offset, {380.0f, 140.0f}, nullptr);
   object = &button.gameObject();
   // The label sits on the face, above the 10 px lip.
-  return UIKit::Text(button.gameObject(), "Label", "", 56.0f, UIKit::kWhite, kCentre, {0.0f, 5.0f}, {340.0f, 110.0f});
+  return UIKit::Text(button.gameObject(), "Label", "", 56.0f, UIKit::LabelColourOn(file), kCentre, {0.0f, 5.0f},
+                     {340.0f, 110.0f});
 }
 
 void BuildPopUp(engine::Scene& s) {
@@ -38,8 +41,16 @@ void BuildPopUp(engine::Scene& s) {
   // buttons centred at (250, 590) and (670, 590), counted from its top-left corner.
   engine::Image& card = UIKit::Picture(canvasObject, "Box", "ui_message_box.svg", kCentre, {0.0f, 0.0f}, {920.0f, 760.0f});
   engine::GameObject& box = card.gameObject();
-  UIKit::Text(box, "Title", "Nail Salon", 64.0f, UIKit::kWhite, kCentre, {0.0f, 280.0f}, {820.0f, 120.0f});
-  engine::Label& details = UIKit::Text(box, "Details", "", 52.0f, UIKit::kPlum, kCentre, {0.0f, 40.0f}, {820.0f, 240.0f});
+  UIKit::Text(box, "Title", "Nail Salon", 64.0f, UIKit::kOnBlush, kCentre, {0.0f, 280.0f}, {820.0f, 120.0f});
+  engine::Label& details = UIKit::Text(box, "Details", "", 52.0f, UIKit::kOnCream, kCentre, {0.0f, 10.0f}, {820.0f, 220.0f});
+  // Five stars over the message, for the rating prompt.
+  engine::GameObject& stars = UIKit::Element(box, "Stars", kCentre, {0.0f, 128.0f}, {600.0f, 80.0f}).gameObject();
+  for (int i = 0; i < 5; ++i) {
+    UIKit::Picture(stars, "Star" + std::to_string(i), "ui_star.svg", kCentre, {(static_cast<float>(i) - 2.0f) * 95.0f, 0.0f},
+                   {80.0f, 80.0f});
+  }
+  stars.SetActive(false);
+  popUp.picture = &stars;
 
   engine::GameObject* submit = nullptr;
   engine::GameObject* cancel = nullptr;

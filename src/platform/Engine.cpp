@@ -16,6 +16,7 @@ Engine* gCurrent = nullptr;
 Engine::Engine(std::unique_ptr<Store> store, uint64_t seed)
     : random_(seed),
       store_(store ? std::move(store) : std::make_unique<MemoryStore>()),
+      clock_(std::make_unique<SystemClock>()),
       tweens_(std::make_unique<TweenManager>()),
       physics_(std::make_unique<PhysicsWorld>()),
       scene_(std::make_unique<Scene>(*this)) {
@@ -32,6 +33,8 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return gCurrent; }
+
+void Engine::SetClock(std::unique_ptr<WallClock> clock) { clock_ = clock ? std::move(clock) : std::make_unique<SystemClock>(); }
 
 void Engine::RegisterScene(int index, std::function<void(Scene&)> builder) { scenes_[index] = std::move(builder); }
 

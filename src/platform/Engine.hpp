@@ -13,6 +13,7 @@
 #include "platform/Scene.hpp"
 #include "platform/Store.hpp"
 #include "platform/Time.hpp"
+#include "platform/WallClock.hpp"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ class Engine {
   Input& input() { return input_; }
   Store& store() { return *store_; }
   Random& random() { return random_; }
+  // The device's local date and time (the system clock unless replaced, e.g. by a FakeClock).
+  const WallClock& clock() const { return *clock_; }
+  void SetClock(std::unique_ptr<WallClock> clock);
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   PhysicsWorld& physics() { return *physics_; }
@@ -71,6 +75,7 @@ class Engine {
   Random random_;
   RoutineScheduler routines_;
   std::unique_ptr<Store> store_;
+  std::unique_ptr<WallClock> clock_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Scene> scene_;

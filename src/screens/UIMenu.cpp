@@ -10,6 +10,9 @@
 #include "platform/Animator.hpp"
 #include "platform/Engine.hpp"
 #include "platform/ui/Label.hpp"
+#include "economy/CoinWallet.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "screens/UIGamePlay.hpp"
 #include "services/AdService.hpp"
 #include "services/AnalyticsService.hpp"
 #include "services/SoundManager.hpp"
@@ -27,6 +30,13 @@ void SetActive(engine::GameObject* object, bool active) {
 void UIMenu::OnStart() {
   anim = GetComponent<engine::Animator>();
   UISound::UpdateSoundIcon(SoundManager::isSound);
+  UIGamePlayCurrency::UpdateCurrency(CoinWallet::GetBalance(CoinWallet::VIRTUAL_CURRENCY));
+  // The menu's music plays whenever the menu is shown with sound on: at launch and after every
+  // return (a reload makes new sources that are silent until started).
+  if (SoundManager* sounds = SoundManager::Instance.Get()) {
+    engine::AudioSource* music = sounds->menuBG.Get();
+    if (music && !music->IsPlaying()) sounds->PlaySound(sounds->menuBG);
+  }
   AdService::ShowBanner();
   EnableMainMenu();
   UpdateLevelText();

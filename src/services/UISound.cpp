@@ -7,7 +7,10 @@ void UISound::OnCreate() { Instance.Offer(this); }
 void UISound::UpdateSoundIcon(bool isSound) {
   UISound* ui = Instance.Get();
   if (!ui) return;
-  if (engine::Image* image = ui->soundImage.Get()) image->sprite = isSound ? ui->soundOnSprite : ui->soundOffSprite;
+  // The switch may show in two places (the menu and its settings).
+  for (const auto* slot : {&ui->soundImage, &ui->soundImage2}) {
+    if (engine::Image* image = slot->Get()) image->sprite = isSound ? ui->soundOnSprite : ui->soundOffSprite;
+  }
 }
 
 void UISound::UpdateMusicIcon(bool isMusic) {

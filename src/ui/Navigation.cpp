@@ -42,16 +42,17 @@ bool Navigation::OnCurrentSalonPage() const {
   if (!ui) return false;
   engine::GameObject* page = ui->currentActivePage.Get();
   if (!page) return false;
-  for (const engine::Template* t : {&ui->purchaseTemplate, &ui->pedicureGamePlayTemplate,
-                                    &ui->manicureGamePlayTemplate, &ui->finalResultUITemplate}) {
+  for (const engine::Template* t : {&ui->purchaseTemplate, &ui->pedicureGamePlayTemplate, &ui->manicureGamePlayTemplate,
+                                    &ui->finalResultUITemplate, &ui->gameOverTemplate}) {
     if (!t->name.empty() && page->name == t->name) return true;
   }
   return false;
 }
 
 void Navigation::Back() {
-  // A screen that is fading away takes no more orders.
+  // A screen that is fading away takes no more orders, nor does one being replaced.
   if (isLoading) return;
+  if (UI* ui = UI::Instance.Get(); ui && ui->IsChanging()) return;
 
   PopUp* popUp = PopUp::Instance.Get();
   if (popUp && popUp->IsOpen()) {
@@ -95,7 +96,10 @@ void Navigation::LoadScene(int level, bool isToAnimate) {
 engine::Routine Navigation::FadeIn(int level) {
   isLoading = true;
   StopFades();
-  if (engine::Image* image = panel.Get()) image->color.a = 0.0f;
+  if (engine::Image* image = panel.Get()) {
+    image->color.a = 0.0f;
+    image->raycastTarget = true;
+  }
   if (engine::Canvas* c = canvas.Get()) c->gameObject().SetActive(true);
   if (engine::Image* image = panel.Get()) {
     fade_ = StartRoutine(Actions::FadeTo(*image, 1.0f, loadingTime));
@@ -120,6 +124,7 @@ void Navigation::EndLoad() {
 
 engine::Routine Navigation::FadeOutRoutine() {
   if (engine::Image* image = panel.Get()) {
+    image->raycastTarget = false;
     fade_ = StartRoutine(Actions::FadeTo(*image, 0.0f, loadingTime));
     co_await fade_;
   } else {

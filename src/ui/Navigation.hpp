@@ -13,11 +13,14 @@ class Image;
 //
 // Back(), first matching case: the message box is open → close it (no callback); another modal
 // window is open → close it; a salon page or the shop is current → reload scene 0 with the fade
-// (back to the menu); in a game → nothing; otherwise ask "ARE YOU SURE YOU WANT TO EXIT??".
-// While a load is under way the back key does nothing at all.
+// (back to the menu); in a game → nothing; otherwise ask whether to quit (kExitQuestion).
+// While a load or a page change is under way the back key does nothing at all: the page being
+// left no longer counts, and the one coming has not arrived.
 //
 // A load: fade the panel in over `loadingTime`, load; when the scene has loaded, fade it out over
-// `loadingTime` and hide the loading canvas. Requests during the whole sequence are dropped.
+// `loadingTime` and hide the loading canvas. Requests during the whole sequence are dropped. The
+// panel takes taps only while it fades in: while it fades out over the new scene, a tap already
+// reaches the page it uncovers.
 //
 // With `keepAcrossLoads` (the default) the registered navigation, with the loading canvas under
 // it, survives the load so the fade-out is seen over the new scene; it must then sit on a root
@@ -38,7 +41,7 @@ class Navigation : public engine::Component {
   bool autoHideLoadingPanel = true;
   bool keepAcrossLoads = true;
 
-  static constexpr const char* kExitQuestion = "ARE YOU SURE YOU WANT TO EXIT??";
+  static constexpr const char* kExitQuestion = "Quit the game? Your progress is saved.";
 
   void Back();
   // The game always loads scene 0. Dropped while a load is under way.

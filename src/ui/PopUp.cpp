@@ -8,14 +8,13 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "services/SoundManager.hpp"
+#include "ui/BoxZoom.hpp"
 #include "ui/CanvasSwitch.hpp"
 #include "util/Actions.hpp"
 
 namespace {
 
-const glm::vec3 kOvershoot(1.1f, 1.1f, 0.0f);
-const glm::vec3 kFull(1.0f, 1.0f, 0.0f);
-const glm::vec3 kGone(0.0f, 0.0f, 0.0f);
+const glm::vec3& kFull = BoxZoom::kFull;
 
 void Play(SoundManager::Source SoundManager::*slot) {
   if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->*slot);
@@ -40,15 +39,9 @@ void PopUp::OnCreate() {
   wire(cancel.Get(), &PopUp::Cancel);
 }
 
-void PopUp::Track(engine::RoutineHandle handle) {
-  std::erase_if(animations_, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
-  if (handle.IsRunning()) animations_.push_back(std::move(handle));
-}
+void PopUp::Track(engine::RoutineHandle handle) { animations_.Add(std::move(handle)); }
 
-void PopUp::StopAnimations() {
-  for (const auto& h : animations_) StopRoutine(h);
-  animations_.clear();
-}
+void PopUp::StopAnimations() { animations_.StopAll(*this); }
 
 void PopUp::SetPanelAlpha(float alpha) {
   if (engine::Image* image = panel.Get()) image->color.a = alpha;
@@ -70,6 +63,7 @@ void PopUp::Open(const std::string& title, const std::string& details, const std
   shown_ = true;
 
   if (engine::GameObject* box = popUpBox.Get()) box->SetActive(true);
+  ShowPicture(false);
   Play(&SoundManager::popUp);
 
   this->isSubmitClicked = std::move(isSubmitClicked);
@@ -112,18 +106,17 @@ void PopUp::Open(const std::string& title, const std::string& details, const std
 engine::Routine PopUp::Opening(unsigned generation) {
   if (engine::Canvas* c = canvas.Get()) SetCanvasShown(*c, *this, true);
   if (engine::Image* image = panel.Get()) Track(StartRoutine(Actions::FadeTo(*image, kDimAlpha, kStepSeconds)));
-  engine::GameObject* box = popUpBox.Get();
-  if (box) {
-    box->transform().SetLocalScale(kGone);
-    engine::RoutineHandle grow = StartRoutine(Actions::ZoomTo(*box, kOvershoot, kStepSeconds));
-    Track(grow);
-    co_await grow;
-  } else {
-    co_await engine::WaitSeconds{kStepSeconds};
-  }
+  if (engine::GameObject* box = popUpBox.Get()) box->transform().SetLocalScale(BoxZoom::kGone);
+  engine::RoutineHandle grow = BoxZoom::Step(*this, popUpBox, BoxZoom::kOvershoot);
+  Track(grow);
+  co_await grow;
   if (generation != generation_) co_return;
   if (engine::GameObject* settled = popUpBox.Get()) Track(StartRoutine(Actions::ZoomTo(*settled, kFull, kStepSeconds)));
   isOpen = true;
+}
+
+void PopUp::ShowPicture(bool shown) {
+  if (engine::GameObject* p = picture.Get()) p->SetActive(shown);
 }
 
 void PopUp::Close(Callback isClicked) {
@@ -143,13 +136,8 @@ void PopUp::Close(Callback isClicked) {
 
 engine::Routine PopUp::Closing(unsigned generation) {
   if (engine::Image* image = panel.Get()) Track(StartRoutine(Actions::FadeTo(*image, 0.0f, kStepSeconds)));
-  for (const glm::vec3& scale : {kOvershoot, kGone}) {
-    engine::GameObject* box = popUpBox.Get();
-    if (!box) {
-      co_await engine::WaitSeconds{kStepSeconds};
-      continue;
-    }
-    engine::RoutineHandle zoom = StartRoutine(Actions::ZoomTo(*box, scale, kStepSeconds));
+  for (const glm::vec3& scale : {BoxZoom::kOvershoot, BoxZoom::kGone}) {
+    engine::RoutineHandle zoom = BoxZoom::Step(*this, popUpBox, scale);
     Track(zoom);
     co_await zoom;
   }

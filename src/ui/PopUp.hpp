@@ -7,6 +7,7 @@
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Routine.hpp"
+#include "util/RoutineGroup.hpp"
 
 namespace engine {
 class Canvas;
@@ -42,6 +43,9 @@ class PopUp : public engine::Component {
   engine::Handle<engine::Label> submitTextValue;
   engine::Handle<engine::Label> cancelTextValue;
   engine::Handle<engine::Label> details;
+  // An optional picture in the box (the rating prompt's stars): hidden by every Open, shown by
+  // ShowPicture after it.
+  engine::Handle<engine::GameObject> picture;
 
   static constexpr float kStepSeconds = 0.2f;
   static constexpr float kDimAlpha = 0.7f;
@@ -54,6 +58,7 @@ class PopUp : public engine::Component {
   // Closes with the animation, then calls `isClicked(true)` when given.
   void Close(Callback isClicked);
   bool IsOpen() const { return isOpen; }
+  void ShowPicture(bool shown);
   // The buttons' click operations.
   void Submit();
   void Cancel();
@@ -80,5 +85,5 @@ class PopUp : public engine::Component {
   // From Open until the close has finished: the buttons answer only then.
   bool shown_ = false;
   Callback pendingClose_;
-  std::vector<engine::RoutineHandle> animations_;
+  RoutineGroup animations_;
 };

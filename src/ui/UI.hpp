@@ -34,6 +34,8 @@ class UI : public engine::Component {
   engine::Template manicureGamePlayTemplate;
   engine::Template pedicureGamePlayTemplate;
   engine::Template finalResultUITemplate;
+  // The end-of-visit page (score, offers) after the final result.
+  engine::Template gameOverTemplate;
 
   // Seconds of each half of the panel's fade.
   static constexpr float kFadeSeconds = 0.3f;

@@ -23,6 +23,7 @@ class CallbackList {
     return token;
   }
   void Unsubscribe(int token) { handlers_.erase(token); }
+  bool Empty() const { return handlers_.empty(); }
 
   void Raise(Args... args) const {
     // A copy, so a handler that (un)subscribes does not disturb this pass.

@@ -25,8 +25,11 @@ void UIProgressBarView::UpdateProgressBar() {
   const engine::Store& store = engine().store();
   // The stored positions count from 1 for the step under way. A store that has not been set up
   // yet (both absent) must not show a negative count.
+  const int before = stepCompleted;
   stepCompleted = store.GetInt(CONSTANT::PEDICURE_STEP) + store.GetInt(CONSTANT::MANICURE_STEP) - 2;
   stepCompleted = std::clamp(stepCompleted, 0, std::max(totalSteps, 0));
+  const bool rose = shown_ && stepCompleted > before;
+  shown_ = true;
 
   if (engine::Slider* bar = slider.Get()) {
     engine().tweens().KillTarget(*bar);
@@ -36,4 +39,5 @@ void UIProgressBarView::UpdateProgressBar() {
   if (engine::Label* caption = sliderText.Get()) {
     caption->text = std::to_string(stepCompleted) + "/" + std::to_string(totalSteps);
   }
+  if (rose && onStepCompleted) onStepCompleted();
 }

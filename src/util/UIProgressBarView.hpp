@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 
@@ -18,6 +20,9 @@ class UIProgressBarView : public engine::Component {
   // Set in the scene.
   engine::Handle<engine::Slider> slider;
   engine::Handle<engine::Label> sliderText;
+  // Called when the done count rises past what this bar showed before (a step finished while it
+  // was on screen); not on its first showing.
+  std::function<void()> onStepCompleted;
 
   static constexpr float kGlideSeconds = 0.5f;
 
@@ -34,4 +39,5 @@ class UIProgressBarView : public engine::Component {
  private:
   int totalSteps = 0;
   int stepCompleted = 0;
+  bool shown_ = false;
 };

@@ -49,7 +49,7 @@ TEST(CoreTimeStamp, FormatsWithoutLeadingZerosAndReadsBack) {
   EXPECT_EQ(TimeStamp::Parse("2024_03_07_09_05_12"), t);
   const LocalDateTime leap{2024, 2, 29, 23, 59, 59};
   EXPECT_EQ(TimeStamp::Parse(TimeStamp::Format(leap)), leap);
-  EXPECT_EQ(TimeStamp::ToSeconds({2024, 3, 1, 0, 0, 0}) - TimeStamp::ToSeconds({2024, 2, 28, 0, 0, 0}), 2 * 86400);
+  EXPECT_EQ(engine::ToSeconds({2024, 3, 1, 0, 0, 0}) - engine::ToSeconds({2024, 2, 28, 0, 0, 0}), 2 * 86400);
 }
 
 TEST(CoreTimeStamp, DamagedStampsReadAsNeverSetAndStayInTheStore) {

@@ -18,6 +18,11 @@
 #include "core/LevelController.hpp"
 #include "core/ManicureController.hpp"
 #include "core/ManicureView.hpp"
+#include "economy/RateService.hpp"
+#include "economy/ScoreManager.hpp"
+#include "platform/DeviceServices.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/ui/Button.hpp"
 #include "layout/GameScene.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Display.hpp"
@@ -26,8 +31,10 @@
 #include "platform/Log.hpp"
 #include "platform/MemoryStore.hpp"
 #include "platform/RenderSystem.hpp"
+#include "platform/Renderer.hpp"
 #include "platform/SqliteStore.hpp"
 #include "platform/backend/headless/HeadlessRenderer.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UIRect.hpp"
 #include "screens/UIMenu.hpp"
@@ -49,10 +56,18 @@ struct GameSceneFixture : ::testing::Test {
   std::unique_ptr<engine::RenderSystem> renders;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::EventSystem> events;
+  // The silent audio backend: sources keep their playing time, so "did it play" is answered.
+  std::unique_ptr<engine::AudioSystem> audio;
   std::function<void(engine::Store&)> seed;
   // Runs right after the game's layout has built the scene and before any creation handler, so
   // a test can swap in the few parts it needs to watch (a tool that counts its copies, say).
   std::function<void(engine::Scene&)> replaceSeams;
+  // The device's wall clock as the game sees it: a fake that stands still unless moved. Each
+  // session starts it at `clockStart` (tests may change it before Start()).
+  engine::LocalDateTime clockStart{2024, 3, 7, 9, 5, 0};
+  engine::FakeClock* clock = nullptr;
+  // Addresses the game asked to open (no browser is started in tests).
+  std::vector<std::string> openedUrls;
 
   void SetUp() override {
     ResetProcessState();
@@ -61,9 +76,14 @@ struct GameSceneFixture : ::testing::Test {
     engine::Log::SetQuiet(true);
     nextStore = std::make_unique<engine::MemoryStore>();
     store = nextStore.get();
+    engine::SetUrlOpener([this](const std::string& address) {
+      openedUrls.push_back(address);
+      return true;
+    });
   }
 
   void TearDown() override {
+    engine::SetUrlOpener(nullptr);
     Quit();
     display.reset();
     engine::EventLog::Close();
@@ -79,16 +99,21 @@ struct GameSceneFixture : ::testing::Test {
   // The end of a session, as at the end of the game's main: the engine goes, and with it the
   // store. A later Start() is a new session on whatever store UseStoreIn() gives it.
   void Quit() {
+    audio.reset();
     events.reset();
     engine.reset();
     renders.reset();
     store = nextStore.get();
   }
 
-  // What a new process starts without: play flags and the social service's start.
+  // What a new process starts without: play flags, the run's score and rating asks, and the
+  // social service's start.
   static void ResetProcessState() {
     GlobalData::isPlayingManicure = GlobalData::isPlayingPedicure = false;
     GlobalData::isInGamePlay = GlobalData::isReviveTaken = false;
+    GlobalData::isInPurchasePage = GlobalData::isToShowGameOverUI = false;
+    ScoreManager::score = 0.0;
+    RateService::RATE_SHOW_COUNT = 0;
     SocialAppEvents::ResetForTests();
   }
 
@@ -112,8 +137,12 @@ struct GameSceneFixture : ::testing::Test {
     renders = std::make_unique<engine::RenderSystem>(display ? display->renderer() : headless);
     if (seed) seed(*store);
     engine = std::make_unique<engine::Engine>(std::move(nextStore), 1234u);
+    auto fake = std::make_unique<engine::FakeClock>(clockStart);
+    clock = fake.get();
+    engine->SetClock(std::move(fake));
     engine->AddSystem(renders.get());
     events = std::make_unique<engine::EventSystem>(*engine);
+    audio = engine::AudioSystem::Create(*engine, true);
     engine->RegisterScene(GameScene::kIndex, [this](engine::Scene& s) {
       GameScene::Build(s);
       if (replaceSeams) replaceSeams(s);
@@ -152,6 +181,40 @@ struct GameSceneFixture : ::testing::Test {
       if (engine::GameObject* found = Find(child->gameObject(), name)) return found;
     }
     return nullptr;
+  }
+
+  // The first active object of that name anywhere in the scene (depth first, scene order).
+  engine::GameObject* FindActive(const std::string& name) {
+    for (engine::Transform* root : engine->scene().Roots()) {
+      if (engine::GameObject* found = FindActiveUnder(root->gameObject(), name)) return found;
+    }
+    return nullptr;
+  }
+
+  // Taps the middle of the active button of that name, as a finger would; false when there is
+  // none on screen.
+  bool TapButton(const std::string& name) {
+    engine::GameObject* o = FindActive(name);
+    if (!o || !o->GetComponent<engine::Button>()) return false;
+    Tap(o->GetComponent<engine::UIRect>()->ScreenRect().Center());
+    return true;
+  }
+
+  // With an offscreen window: draws the present frame and writes it as `name`.png into
+  // $NAIL_SHOT_DIR (default: a folder in the temporary directory). Returns the file.
+  std::filesystem::path Shot(const std::string& name) {
+    const char* dir = std::getenv("NAIL_SHOT_DIR");
+    const std::filesystem::path folder = dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "nail_shots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (name + ".png");
+    if (!display) return {};
+    renders->DrawFrame(*engine);
+    std::vector<std::uint8_t> pixels;
+    glm::ivec2 size{0};
+    std::string error;
+    EXPECT_TRUE(display->renderer().ReadPixels(pixels, size));
+    EXPECT_TRUE(engine::Display::SavePng(file, pixels, size, error)) << error;
+    return file;
   }
 
   std::string CurrentPage() {
@@ -197,5 +260,14 @@ struct GameSceneFixture : ::testing::Test {
   }
 
  private:
+  static engine::GameObject* FindActiveUnder(engine::GameObject& o, const std::string& name) {
+    if (!o.ActiveSelf() || o.IsDestroyRequested()) return nullptr;
+    if (o.name == name) return &o;
+    for (engine::Transform* child : o.transform().Children()) {
+      if (engine::GameObject* found = FindActiveUnder(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+  }
+
   std::unique_ptr<engine::Store> nextStore;
 };

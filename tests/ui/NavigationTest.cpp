@@ -24,7 +24,7 @@ TEST(NavigationTest, BackOnTheMenuAsksBeforeQuitting) {
   {
     UIScene s;
     s.PressBack();
-    EXPECT_EQ(s.popUp().details->text, "ARE YOU SURE YOU WANT TO EXIT??");
+    EXPECT_EQ(s.popUp().details->text, Navigation::kExitQuestion);
     EXPECT_EQ(s.popUp().submitTextValue->text, "YES");
     EXPECT_EQ(s.popUp().cancelTextValue->text, "NO");
     EXPECT_TRUE(s.popUp().submit->ActiveInHierarchy());

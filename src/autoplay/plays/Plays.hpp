@@ -16,6 +16,25 @@ AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen);
 bool ResultPlayWants(AutoPlayer& player, engine::GameObject& seen);
 AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen);
 
+// The shell between levels: gifts, coins, the item shop.
+// A button that is on screen and can be tapped.
+bool TappableWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask FreeGiftPlay(AutoPlayer& player, engine::GameObject& seen);
+bool FreeGiftPanelWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask FreeGiftPanelPlay(AutoPlayer& player, engine::GameObject& seen);
+bool GiftOfferWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask GiftOfferPlay(AutoPlayer& player, engine::GameObject& seen);
+bool CoinMessageWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask CoinMessagePlay(AutoPlayer& player, engine::GameObject& seen);
+bool CharacterGiftPanelWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask CharacterGiftPanelPlay(AutoPlayer& player, engine::GameObject& seen);
+bool CollectCoinsWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask CollectCoinsPlay(AutoPlayer& player, engine::GameObject& seen);
+bool ShopWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask ShopPlay(AutoPlayer& player, engine::GameObject& seen);
+bool ShopPageWants(AutoPlayer& player, engine::GameObject& seen);
+AutoTask ShopPagePlay(AutoPlayer& player, engine::GameObject& seen);
+
 // Fingers and toes whose indicator asks for work: a tap zooms onto them.
 bool IndicatorPlayWants(AutoPlayer& player, engine::GameObject& seen);
 AutoTask IndicatorPlay(AutoPlayer& player, engine::GameObject& seen);

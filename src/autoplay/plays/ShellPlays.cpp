@@ -36,18 +36,20 @@ bool PopUpPlayWants(AutoPlayer& player, engine::GameObject&) {
 }
 
 AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen) {
-  // Read the message: a question about leaving the game is answered no, anything else yes.
+  // Read the message and answer it.
   std::string message;
   if (engine::Transform* box = seen.transform().Find("Box")) {
     if (engine::Transform* details = box->Find("Details")) {
       if (const engine::Label* label = details->gameObject().GetComponent<engine::Label>()) message = label->text;
     }
   }
-  const bool leaving = Upper(message).find("EXIT") != std::string::npos || Upper(message).find("QUIT") != std::string::npos;
+  const std::string text = Upper(message);
+  auto says = [&text](const char* word) { return text.find(word) != std::string::npos; };
+  // Never "yes" to leaving or to losing progress; a review is the player's own (seeded) mood.
+  const bool refuse = says("EXIT") || says("QUIT") || says("START OVER") || (says("REVIEW") && player.Pick(2) == 0);
   co_await player.Wait(15);
-  // Never "yes" to leaving, even when no is not offered.
-  engine::Button* answer = player.TappableButton(leaving ? "Cancel" : "Submit");
-  if (!answer && !leaving) answer = player.TappableButton("Cancel");
+  engine::Button* answer = player.TappableButton(refuse ? "Cancel" : "Submit");
+  if (!answer && !refuse) answer = player.TappableButton("Cancel");
   if (answer) co_await player.TapButton(answer);
   co_await player.Wait(30);
 }
