@@ -28,6 +28,12 @@ TEST_P(ToolStepsAutoPlay, PlaysEveryStepBeforeClippingToItsEnd) {
   seed = [&](engine::Store& s) {
     s.SetInt("GAME_LEVEL", c.level);
     s.SetInt("CLIENT_INDEX", c.client);
+    // Nothing for the player to do in the shell first: the day's gift taken at the clock's
+    // present time, every shop item owned (one look at the shop, no seeded choice made there).
+    s.SetInt("FIRST_TIME_OFFER", 1);
+    s.SetString("DAILY_OFFER_TIME", "2024_3_7_9_5_0");
+    s.SetInt("VIRTUAL_CURRENCY", 100);
+    for (const char* item : {"char1", "char2", "char3", "char4", "stick1", "stick2", "stick3", "stick4"}) s.SetInt(item, 1);
   };
   Start();
   AutoPlayer::Options options;

@@ -50,9 +50,13 @@ std::vector<engine::Button*> LockedCards(AutoPlayer& player) {
 
 }  // namespace
 
+// Whether the player still means to buy something: not once an item is bought, nor once the
+// shop was seen with nothing left to buy.
+bool WantsToBuy(AutoPlayer& player) { return player.Memory("bought") == 0 && player.Memory("nothing to buy") == 0; }
+
 bool CollectCoinsWants(AutoPlayer& player, engine::GameObject& seen) {
   const int balance = Balance(player);
-  return OnMenu(player) && player.Memory("bought") == 0 && balance >= 0 && balance < kItemPrice &&
+  return OnMenu(player) && WantsToBuy(player) && balance >= 0 && balance < kItemPrice &&
          player.Memory("coin collections") < kMostCollections && TappableWants(player, seen);
 }
 
@@ -71,7 +75,7 @@ AutoTask CollectCoinsPlay(AutoPlayer& player, engine::GameObject& seen) {
 }
 
 bool ShopWants(AutoPlayer& player, engine::GameObject& seen) {
-  return OnMenu(player) && player.Memory("bought") == 0 && Balance(player) >= kItemPrice && TappableWants(player, seen);
+  return OnMenu(player) && WantsToBuy(player) && Balance(player) >= kItemPrice && TappableWants(player, seen);
 }
 
 AutoTask ShopPlay(AutoPlayer& player, engine::GameObject& seen) {
@@ -89,15 +93,22 @@ AutoTask ShopPlay(AutoPlayer& player, engine::GameObject& seen) {
 bool ShopPageWants(AutoPlayer& player, engine::GameObject&) { return player.TappableButtonIn("ItemShopPage", "BackButton") != nullptr; }
 
 AutoTask ShopPagePlay(AutoPlayer& player, engine::GameObject&) {
-  if (player.Memory("bought") == 0 && Balance(player) >= kItemPrice) {
+  if (WantsToBuy(player) && Balance(player) >= kItemPrice) {
     std::vector<engine::Button*> cards = LockedCards(player);
+    // Every item is owned already: nothing to come back for.
+    if (cards.empty()) player.Memory("nothing to buy")++;
     if (!cards.empty()) {
       engine::Button* card = cards[static_cast<size_t>(player.Pick(static_cast<int>(cards.size())))];
       const int before = Balance(player);
       co_await player.TapButton(card);
       // The strip glides the card to the middle and the counter shows what is left.
       co_await player.Wait(60);
-      if (Balance(player) >= 0 && Balance(player) < before) player.Memory("bought")++;
+      if (Balance(player) >= 0 && Balance(player) < before) {
+        player.Memory("bought")++;
+      } else {
+        // Refused (the price is more than the counter showed): not tried again this game.
+        player.Memory("nothing to buy")++;
+      }
       player.Midway();
       co_await player.Wait(30);
     }
