@@ -113,6 +113,26 @@ TEST_F(ShellTour, MenuShopFreeGiftResultEndOfVisitAndRatingPrompt) {
   Shot("menu");
   ExpectReadableLabels(*UI::Instance->currentActivePage);
 
+  // The settings, their reset question and the exit question.
+  ASSERT_TRUE(TapButton("SettingsButton"));
+  Skip(0.2);
+  Shot("settings");
+  ASSERT_TRUE(TapButton("ResetButton"));
+  Skip(1.0);
+  ASSERT_TRUE(PopUp::Instance->IsOpen());
+  ExpectReadableLabels(*PopUp::Instance->popUpBox);
+  Shot("reset_question");
+  ASSERT_TRUE(TapButton("Cancel"));
+  Skip(1.0);
+  engine->input().PushKey(engine::Key::Back);
+  Skip(1.0);
+  ASSERT_TRUE(PopUp::Instance->IsOpen());
+  ExpectReadableLabels(*PopUp::Instance->popUpBox);
+  Shot("exit_question");
+  ASSERT_TRUE(TapButton("Cancel"));
+  Skip(1.0);
+  ASSERT_FALSE(PopUp::Instance->IsOpen());
+
   ASSERT_TRUE(TapButton("ShopButton"));
   Skip(1.0);
   ASSERT_EQ(CurrentPage(), PageLayout::kPurchase);
