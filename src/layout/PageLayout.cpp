@@ -5,7 +5,6 @@
 #include "layout/GameOverLayout.hpp"
 #include "layout/MenuLayout.hpp"
 #include "layout/ShopLayout.hpp"
-#include "layout/UIBlankPage.hpp"
 #include "layout/UIKit.hpp"
 #include "manicure/UIManicureView.hpp"
 #include "pedicure/UIPedicureView.hpp"
@@ -124,13 +123,6 @@ engine::Template PageLayout::FinalResultPage() {
                                {390.0f, 230.0f}, [act] {
                                  if (UIButton* a = act.Get()) a->Share();
                                }, "ui_button_round_lilac.svg");
-          }};
-}
-
-engine::Template PageLayout::BlankPage(const char* name) {
-  return {name, [](engine::GameObject& root) {
-            PageRoot(root);
-            root.AddComponent<UIBlankPage>();
           }};
 }
 

@@ -22,5 +22,4 @@ struct PageLayout {
   static engine::Template PedicureScreen();
   // The finished hand and foot are in the world behind it; its button leads to the next client.
   static engine::Template FinalResultPage();
-  static engine::Template BlankPage(const char* name);
 };
