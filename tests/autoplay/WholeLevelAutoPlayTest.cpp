@@ -161,8 +161,10 @@ TEST_P(StopAnywhere, ResumesAtTheStoredStepAndFinishesTheLevel) {
   EXPECT_EQ(store->GetInt("PEDICURE_STEP"), pedicureStep);
   engine::EventLog::Clear();
   AutoPlayer player(*engine, AutoPlayer::Options{});
-  // The first stage this session starts is the one stored.
-  Play(player, [&] { return !Analytics("stage_start").empty(); }, 60 * 10);
+  // The first stage this session starts is the one stored (a first session stopped early leaves
+  // the shell's errands, gift, coins and shop, to this one: some 15 s before Play).
+  Play(player, [&] { return !Analytics("stage_start").empty(); }, 60 * 30);
+  ASSERT_FALSE(Analytics("stage_start").empty());
   const nlohmann::ordered_json first = Analytics("stage_start")[0]["params"];
   EXPECT_EQ(first["name"], manicureDone ? "pedicure" : "manicure");
   EXPECT_EQ(first["stage"], manicureDone ? pedicureStep : manicureStep);
