@@ -12,6 +12,7 @@
 #include "services/SoundManager.hpp"
 
 void UIGamePlay::OnStart() {
+  Instance.Offer(this);
   UIGamePlayCurrency::UpdateCurrency(CoinWallet::GetBalance(CoinWallet::VIRTUAL_CURRENCY));
   GlobalData::isInGamePlay = true;
   UpdateScore();

@@ -34,6 +34,8 @@ class UIGamePlay : public engine::Component, public UIDisabling {
 
  protected:
   void OnEnable() override { Instance.Offer(this); }
+  // Offered again: the page this one replaces is destroyed only at the end of the frame it was
+  // enabled in, and must not keep the score from rising.
   void OnStart() override;
 };
 
@@ -54,6 +56,8 @@ class UIGamePlayScore : public engine::Component {
 
  protected:
   void OnCreate() override { Instance.Offer(this); }
+  // As UIGamePlay: the display of the page being replaced is gone by now.
+  void OnStart() override { Instance.Offer(this); }
 };
 
 // The coin balance on the menu and gameplay pages. The newest display wins the slot.

@@ -60,6 +60,25 @@ TEST_F(ScoreTest, EachFinishedStepRaisesTheScoreByTenOnTheSalonScreen) {
   EXPECT_EQ(ScoreManager::score, 30.0) << "a raise is ten, whatever is asked";
 }
 
+TEST_F(ScoreTest, ThePedicuresStepsCountAfterTheManicuresAndTheScoreLastsTheRun) {
+  // Emma's last manicure step: its end brings the pedicure screen in place of the manicure's.
+  seed = [](engine::Store& s) { s.SetInt("MANICURE_STEP", 5); };
+  Start();
+  PressPlay();
+  FinishManicureStep();
+  Seconds(1.0);
+  ASSERT_TRUE(GlobalData::isPlayingPedicure);
+  EXPECT_EQ(ScoreManager::score, 10.0);
+  FinishPedicureStep();
+  EXPECT_EQ(ScoreManager::score, 20.0);
+  engine->LoadScene(0);
+  Seconds(0.2);
+  PressPlay();
+  FinishPedicureStep();
+  EXPECT_EQ(ScoreManager::score, 30.0) << "a return to the menu keeps the run's score";
+  EXPECT_EQ(UIGamePlay::Instance->score->text, "30");
+}
+
 TEST_F(ScoreTest, TheDisplaysWriteWhatTheyShowAndDoNothingWithoutAnInstance) {
   Start();
   EXPECT_EQ(UIGameOverScore::UpdateBestScore(120), nullptr);
