@@ -18,10 +18,7 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-bool MenuPlayWants(AutoPlayer& player, engine::GameObject& seen) {
-  const engine::Button* play = seen.GetComponent<engine::Button>();
-  return play && player.Tappable(*play);
-}
+bool MenuPlayWants(AutoPlayer& player, engine::GameObject& seen) { return TappableWants(player, seen); }
 
 AutoTask MenuPlay(AutoPlayer& player, engine::GameObject& seen) {
   // A person looks at the client for a moment before pressing Play.
