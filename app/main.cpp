@@ -18,6 +18,7 @@
 #include "autoplay/StepShots.hpp"
 #include "layout/GameContent.hpp"
 #include "layout/GameScene.hpp"
+#include "platform/Album.hpp"
 #include "platform/AppInfo.hpp"
 #include "platform/Assets.hpp"
 #include "platform/DataDir.hpp"
@@ -196,6 +197,7 @@ int main(int argc, char* argv[]) {
   if (dataDir.Ok()) {
     engine::DataDir::OpenLog(dataDir.path);
     engine::EventLog::Open(dataDir.path);
+    engine::Album::SetDataDirectory(dataDir.path);
   }
   std::unique_ptr<engine::Store> store = OpenStore(dataDir);
   engine::Store& settings = *store;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
@@ -132,7 +133,20 @@ void RenderSystem::Unregister(ScreenDrawable* drawable) { std::erase(screen_, dr
 void RenderSystem::Render(Engine& engine) {
   if (!warmedUp_) WarmUp(engine);
   DrawFrame(engine);
+  if (captureRequested_) {
+    captureRequested_ = false;
+    captured_ = renderer_.ReadPixels(capture_, captureSize_);
+  }
   renderer_.Present();
+}
+
+bool RenderSystem::TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+  if (!captured_) return false;
+  captured_ = false;
+  rgba = std::move(capture_);
+  size = captureSize_;
+  capture_.clear();
+  return true;
 }
 
 void RenderSystem::WarmUp(Engine& engine) {

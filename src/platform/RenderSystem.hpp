@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,14 @@ class RenderSystem : public EngineSystem {
   // `targetOrthographicSize`; call when a zoom starts.
   void PrepareZoom(const Camera& camera, float targetOrthographicSize);
 
+  // Screen capture: the next Render() reads its finished frame back before presenting it, so
+  // the pixels are there for whoever waits for the end of that frame. TakeCapture() hands them
+  // over once (RGBA rows, top row first); false when no frame was read (none rendered since the
+  // request, or a renderer that cannot read back, such as the headless one).
+  void RequestCapture() { captureRequested_ = true; }
+  bool CaptureRequested() const { return captureRequested_; }
+  bool TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size);
+
  private:
   struct Impl;
   void DrawWorld(const Scene& scene, const glm::mat4& worldToScreen);
@@ -73,6 +82,10 @@ class RenderSystem : public EngineSystem {
   // What the frame's draws go to: the renderer, or a recorder during WarmUp().
   Renderer* target_;
   bool warmedUp_ = false;
+  bool captureRequested_ = false;
+  bool captured_ = false;
+  std::vector<std::uint8_t> capture_;
+  glm::ivec2 captureSize_{0};
   std::vector<ScreenDrawable*> screen_;
   std::unique_ptr<Impl> impl_;  // per-frame scratch and mask layer caches, reused across frames
 };

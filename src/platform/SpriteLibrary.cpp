@@ -1,10 +1,12 @@
 #include "platform/SpriteLibrary.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/Assets.hpp"
+#include "platform/DeviceServices.hpp"
 #include "platform/Log.hpp"
 
 namespace engine {
@@ -46,8 +48,13 @@ const SpriteLibrary::ColorTable* SpriteLibrary::Variant(int id) const {
 std::optional<std::string> SpriteLibrary::ReadFile(const std::string& file) {
   std::string text, error;
   if (!file.empty()) {
-    for (const auto& dir : dirs_) {
-      if (Assets::Read(dir / file, text, error)) return text;
+    // A picture of the player's own (the album) is named by its full path.
+    if (std::filesystem::path(file).is_absolute()) {
+      if (Assets::Read(file, text, error)) return text;
+    } else {
+      for (const auto& dir : dirs_) {
+        if (Assets::Read(dir / file, text, error)) return text;
+      }
     }
   }
   if (reported_.insert(file).second) {
@@ -72,9 +79,28 @@ std::optional<std::string> SpriteLibrary::LoadSvg(const std::string& file, int v
   return ApplyColorTable(*text, *table);
 }
 
+bool SpriteLibrary::IsPicture(std::string_view file) {
+  if (file.size() < 4) return false;
+  const std::string_view ext = file.substr(file.size() - 4);
+  return ext.size() == 4 && ext[0] == '.' && (ext[1] | 0x20) == 'p' && (ext[2] | 0x20) == 'n' && (ext[3] | 0x20) == 'g';
+}
+
 glm::vec2 SpriteLibrary::NaturalSize(const std::string& file) {
   auto it = sizes_.find(file);
   if (it != sizes_.end()) return it->second;
+  if (IsPicture(file)) {
+    glm::vec2 size(0.0f);
+    int width = 0, height = 0;
+    auto bytes = ReadFile(file);
+    const auto* head = bytes ? reinterpret_cast<const std::uint8_t*>(bytes->data()) : nullptr;
+    if (head && PngHeaderSize(std::span(head, bytes->size()), width, height)) {
+      size = {static_cast<float>(width), static_cast<float>(height)};
+    } else if (bytes && reported_.insert(file).second) {
+      Log::Write("Picture \"" + file + "\" is not a PNG; it is not drawn");
+    }
+    sizes_.emplace(file, size);
+    return size;
+  }
   auto text = ReadFile(file);
   glm::vec2 size = text ? ParseViewBoxSize(*text) : glm::vec2(0.0f);
   sizes_.emplace(file, size);

@@ -37,11 +37,19 @@ class SpriteLibrary {
 
   // The SVG text with the variant's colours substituted; nullopt (logged once) when missing.
   std::optional<std::string> LoadSvg(const std::string& file, int variant);
-  // viewBox width and height in SVG units (zero when missing), cached per file.
+  // viewBox width and height in SVG units (zero when missing), cached per file. For a picture
+  // (see IsPicture) its size in pixels, one SVG unit per pixel.
   glm::vec2 NaturalSize(const std::string& file);
+  // A raster picture (a PNG such as a photo in the album) rather than vector art: drawn from its
+  // pixels as they are, at one size. Its file may be an absolute path.
+  static bool IsPicture(std::string_view file);
 
   // Bumped whenever search directories or variants change: caches keyed on art drop stale entries.
   unsigned Generation() const { return generation_; }
+
+  // The whole file, from the first search directory that has it (a picture's absolute path is
+  // read as it is); nothing, logged once per file, when no directory has it.
+  std::optional<std::string> ReadFile(const std::string& file);
 
   static glm::vec2 ParseViewBoxSize(std::string_view svg);
   // Replaces every occurrence of each table key in one left-to-right pass (a replacement is
@@ -50,7 +58,6 @@ class SpriteLibrary {
 
  private:
   SpriteLibrary();
-  std::optional<std::string> ReadFile(const std::string& file);
 
   std::vector<std::filesystem::path> dirs_;
   std::map<int, ColorTable> variants_;

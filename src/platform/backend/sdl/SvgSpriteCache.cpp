@@ -95,6 +95,7 @@ SvgSpriteCache::VariantEntry* SvgSpriteCache::Variant(const Sprite& sprite, File
   }
   if (!v->loaded) {
     v->loaded = true;
+    if (SpriteLibrary::IsPicture(sprite.file)) return &*v;
     if (auto svg = SpriteLibrary::Instance().LoadSvg(sprite.file, sprite.variant)) v->svg = std::move(*svg);
   }
   return &*v;
@@ -111,7 +112,9 @@ SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUni
   if (!sprite) return nullptr;
   FileEntry* file = nullptr;
   VariantEntry* v = Variant(sprite, file);
-  if (!v || v->svg.empty()) return nullptr;
+  if (!v) return nullptr;
+  if (SpriteLibrary::IsPicture(sprite.file)) return PictureTexture(sprite.file, *v);
+  if (v->svg.empty()) return nullptr;
   const int bucket = screenSpace ? FineBucket(pixelsPerSvgUnit) : Bucket(pixelsPerSvgUnit);
   if (Raster* raster = Find(*v, bucket, screenSpace)) {
     raster->lastUsed = frame_;
@@ -126,6 +129,25 @@ SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUni
   raster.texture = Upload(sprite.file, SvgRasteriser::Rasterise(v->svg, px.x, px.y), raster.bytes);
   bytes_ += raster.bytes;
   v->rasters.push_back(raster);
+  return raster.texture;
+}
+
+SDL_Texture* SvgSpriteCache::PictureTexture(const std::string& file, VariantEntry& variant) {
+  // A picture has one raster, its own pixels; the GPU scales it when drawn.
+  if (Raster* raster = Find(variant, 0, false)) {
+    raster->lastUsed = frame_;
+    return raster->texture;
+  }
+  ++rasterCount_;
+  Raster raster;
+  raster.lastUsed = frame_;
+  SDL_Surface* pixels = nullptr;
+  if (const auto bytes = SpriteLibrary::Instance().ReadFile(file)) {
+    pixels = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
+  }
+  raster.texture = Upload(file, pixels, raster.bytes);
+  bytes_ += raster.bytes;
+  variant.rasters.push_back(raster);
   return raster.texture;
 }
 

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-// Textures of SVG sprites, rasterised lazily at the size they are drawn. The on-screen scale is
+// Textures of SVG sprites (and of raster pictures, loaded as they are: see
+// SpriteLibrary::IsPicture), rasterised lazily at the size they are drawn. The on-screen scale is
 // rounded up to a size bucket (steps of √2), so a zoom rasterises at most a few times and never
 // every frame, and a drawn texture is at most √2 larger than needed (never magnified, so edges
 // stay crisp at any zoom). Screen-space art (UI, which does not zoom) uses fine buckets instead
@@ -80,6 +81,8 @@ class SvgSpriteCache {
   // The loaded variant of `sprite` (its svg empty when missing); null when the art has no size.
   VariantEntry* Variant(const Sprite& sprite, FileEntry*& file);
   Raster* Find(VariantEntry& variant, int bucket, bool fine);
+  // The texture of a raster picture (loaded once from its file, then kept like any raster).
+  SDL_Texture* PictureTexture(const std::string& file, VariantEntry& variant);
   void ReleaseAll();
   // Takes the surface (may be null: rasterising failed) and makes the texture.
   SDL_Texture* Upload(const std::string& file, SDL_Surface* surface, size_t& bytes);

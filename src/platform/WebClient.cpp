@@ -1,0 +1,42 @@
+#include "platform/WebClient.hpp"
+
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool NoNetwork(const std::string& address, std::string& error) {
+  error = "no network connection in this build (" + address + " was not opened)";
+  return false;
+}
+
+std::mutex& OpenerLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+WebClient::Opener& CurrentOpener() {
+  static WebClient::Opener opener = NoNetwork;
+  return opener;
+}
+
+}  // namespace
+
+bool WebClient::OpenRead(const std::string& address, std::string& error) {
+  Opener opener;
+  {
+    std::lock_guard<std::mutex> guard(OpenerLock());
+    opener = CurrentOpener();
+  }
+  return opener(address, error);
+}
+
+WebClient::Opener WebClient::SetOpener(Opener opener) {
+  std::lock_guard<std::mutex> guard(OpenerLock());
+  Opener previous = std::move(CurrentOpener());
+  CurrentOpener() = opener ? std::move(opener) : Opener(NoNetwork);
+  return previous;
+}
+
+}  // namespace engine
