@@ -4,15 +4,18 @@
 
 #include "core/GameController.hpp"
 #include "layout/ToolKit.hpp"
+#include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/ParticleSystem.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "platform/TextMesh.hpp"
 #include "platform/Transform.hpp"
 #include "util/CelebrationParticleSystem.hpp"
 #include "util/ParticleEffects.hpp"
 #include "util/PerfectCircle.hpp"
+#include "util/PointPopUpView.hpp"
 
 namespace {
 
@@ -88,6 +91,57 @@ void BuildCelebration(engine::GameObject& pool, GameController& game) {
 }
 
 }  // namespace
+
+void EffectsLayout::BuildResultCelebration(engine::GameObject& result) {
+  using engine::AnimationClip;
+  engine::GameObject& root = ToolKit::Child(result, "ResultCelebration", {0.0f, 0.0f, -1.0f});
+
+  engine::GameObject& bursts = ToolKit::Child(root, "Confetti");
+  auto& celebration = bursts.AddComponent<CelebrationParticleSystem>();
+  celebration.maxWaitForNextParticle = 0.18f;
+  celebration.minRandomXRange = -2.3f;
+  celebration.maxRandomXRange = 2.3f;
+  celebration.minRandomYRange = -0.5f;
+  celebration.maxRandomYRange = 3.8f;
+  const char* const pieces[] = {kConfetti[0], "sparkle.svg", kConfetti[1], "ui_star.svg", kConfetti[3], kConfetti[2]};
+  for (int i = 0; i < 6; ++i) {
+    engine::ParticleSystem& burst = Puff(bursts, "Burst" + std::to_string(i), pieces[i], 16, 4.5f, 0.42f);
+    burst.space = engine::ParticleSpace::World;
+    burst.gameObject().SetActive(false);
+    celebration.particleSystems.push_back(&burst);
+  }
+  // The clip only keeps time: at its end the bursts stop coming and the last ones fade.
+  auto& timer = bursts.AddComponent<engine::Animator>();
+  engine::Handle<CelebrationParticleSystem> stop(&celebration);
+  timer.AddState("Celebrate", AnimationClip("Celebrate").WithLength(kResultCelebrationSeconds)).onEnd = [stop] {
+    if (CelebrationParticleSystem* c = stop.Get()) c->Disable();
+  };
+
+  engine::GameObject& ring = ToolKit::Child(root, "Ring", {0.0f, 0.6f, 0.0f});
+  auto& circle = ring.AddComponent<PerfectCircle>();
+  circle.sprite = &ToolKit::Draw(ring, "target_ring.svg", kRingOrder);
+  circle.scaleSpeed = 6.0f;
+  circle.ps = &Puff(ring, "Sparkles", "sparkle.svg", 12, 4.0f, 0.5f);
+
+  engine::GameObject& text = ToolKit::Child(root, "Points", {0.0f, 2.7f, 0.0f});
+  auto& label = text.AddComponent<engine::TextMesh>();
+  label.text = "+10 nails";
+  label.fontSize = 0.75f;
+  label.bold = true;
+  label.color = engine::ColorFromHex(0xD94F86u);
+  label.orderInLayer = kBurstOrder;
+  auto& popUp = text.AddComponent<PointPopUpView>();
+  popUp.text = &label;
+  auto& rise = text.AddComponent<engine::Animator>();
+  engine::Handle<PointPopUpView> done(&popUp);
+  rise.AddState("Rise", AnimationClip("Rise")
+                            .Scale({0.4f, 0.4f}, {1.0f, 1.0f}, 0.35f, {.path = "", .start = 0.0f, .ease = engine::Ease::OutBack})
+                            .Move({0.0f, 0.0f, 0.0f}, {0.0f, 0.9f, 0.0f}, 2.0f)
+                            .Fade(1.0f, 0.0f, 0.6f, {.path = "", .start = 1.4f}))
+      .onEnd = [done] {
+    if (PointPopUpView* p = done.Get()) p->Disable();
+  };
+}
 
 void EffectsLayout::Build(engine::Camera& camera, GameController& game) {
   engine::Transform* pool = camera.transform().Find("ToolPool");

@@ -24,6 +24,7 @@
 #include "layout/HandLayout.hpp"
 #include "layout/PageLayout.hpp"
 #include "layout/ResultLayout.hpp"
+#include "layout/ServicesLayout.hpp"
 #include "core/FinalResultView.hpp"
 #include "layout/PopUpLayout.hpp"
 #include "layout/SoundLayout.hpp"
@@ -140,6 +141,7 @@ void GameScene::Build(engine::Scene& s) {
   PageLayout::Build(s);
   IncentiveLayout::Build(s);
   PopUpLayout::Build(s);
+  ServicesLayout::Build(s);
 }
 
 void GameScene::Register(engine::Engine& engine) {

@@ -5,6 +5,7 @@
 #include "economy/IncentiveService.hpp"
 #include "economy/PurchaseManager.hpp"
 #include "economy/RateService.hpp"
+#include "layout/AlbumLayout.hpp"
 #include "layout/IncentiveLayout.hpp"
 #include "layout/ShopLayout.hpp"
 #include "layout/UIKit.hpp"
@@ -178,6 +179,8 @@ void BuildMenu(engine::GameObject& root) {
   // The coins, under the title on the left; a tap offers more.
   engine::Label& balance = UIKit::CoinDisplay(root, "CoinDisplay", kTopLeft, {200.0f, -300.0f}, call(&UIButton::PurchasePopUp));
   root.AddComponent<UIGamePlayCurrency>().currencyText = &balance;
+  // Across from the coins: the album of shared pictures (under the settings' column when open).
+  AlbumLayout::MenuButton(root);
 
   // The sound switch: the icon shows the stored state from the first frame on.
   auto& sound = root.AddComponent<UISound>();

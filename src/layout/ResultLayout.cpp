@@ -4,6 +4,7 @@
 
 #include "core/FinalResultView.hpp"
 #include "core/NailView.hpp"
+#include "layout/EffectsLayout.hpp"
 #include "layout/FootLayout.hpp"
 #include "layout/HandLayout.hpp"
 #include "layout/NailLayout.hpp"
@@ -56,6 +57,7 @@ FinalResultView& ResultLayout::Build(engine::Scene& s) {
   view.toe = &foot.transform();
   view.handPrevYPos = kHandRestY;
   view.toeDefYPos = kFootRestY;
+  EffectsLayout::BuildResultCelebration(root);
   root.SetActive(false);
   return view;
 }

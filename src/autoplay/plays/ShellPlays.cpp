@@ -5,6 +5,7 @@
 
 #include "autoplay/plays/Plays.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Handle.hpp"
 #include "platform/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
@@ -54,10 +55,21 @@ AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen) {
 bool ResultPlayWants(AutoPlayer& player, engine::GameObject& seen) { return MenuPlayWants(player, seen); }
 
 AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen) {
-  // The hand and foot slide in for 1.3 s; a person admires them a little longer.
-  co_await player.Wait(120);
-  player.Midway();
-  co_await player.Wait(30);
+  // The result page this player has shared already: a person presses share once per design.
+  static engine::Handle<engine::GameObject> shared;
+  if (shared.Get() != &seen) {
+    // The hand and foot slide in for 1.3 s; a person admires them a little longer.
+    co_await player.Wait(120);
+    player.Midway();
+    co_await player.Wait(30);
+    // Keeps the finished design: the share saves the screen into the album.
+    if (engine::Button* share = player.TappableButton("ShareButton")) {
+      shared = engine::Handle<engine::GameObject>(&seen);
+      co_await player.TapButton(share);
+      // The picture is taken at the end of that frame; a banner (or a message) says how it went.
+      co_await player.Wait(40);
+    }
+  }
   engine::Button* next = seen.GetComponent<engine::Button>();
   co_await player.TapButton(next);
   co_await player.Wait(30);
