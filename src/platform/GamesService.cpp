@@ -87,6 +87,8 @@ std::string GamesService::AchievementKey(const std::string& achievementId) { ret
 void GamesService::ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) {
   Store* store = TheStore();
   if (!State().authenticated || !store || leaderboardId.empty()) return Answer(done, false);
+  // Nothing reached yet (the best score of a new player goes up with each sign-in).
+  if (score <= 0) return Answer(done, true);
   const std::string key = LeaderboardKey(leaderboardId);
   bool damaged = false;
   std::vector<Score> scores = ReadScores(*store, key, damaged);

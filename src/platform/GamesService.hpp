@@ -36,7 +36,8 @@ class GamesService {
   // Answers at once: true and signed in, or false when sign-in fails (SetSignInFails).
   static void Authenticate(std::function<void(bool)> done);
 
-  // Needs a signed-in player (else `done(false)`); `done` may be empty.
+  // Needs a signed-in player (else `done(false)`); `done` may be empty. A score of 0 or less is
+  // accepted and not kept: it is no score reached.
   static void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done);
   // Progress of 100 or more reaches the achievement: the first time, its moment is kept and the
   // reached-listener hears of it; later reports change nothing. Needs a signed-in player.

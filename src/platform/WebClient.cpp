@@ -21,6 +21,11 @@ WebClient::Opener& CurrentOpener() {
   return opener;
 }
 
+bool& Replaced() {
+  static bool replaced = false;
+  return replaced;
+}
+
 }  // namespace
 
 bool WebClient::OpenRead(const std::string& address, std::string& error) {
@@ -32,8 +37,14 @@ bool WebClient::OpenRead(const std::string& address, std::string& error) {
   return opener(address, error);
 }
 
+bool WebClient::HasNetwork() {
+  std::lock_guard<std::mutex> guard(OpenerLock());
+  return Replaced();
+}
+
 WebClient::Opener WebClient::SetOpener(Opener opener) {
   std::lock_guard<std::mutex> guard(OpenerLock());
+  Replaced() = static_cast<bool>(opener);
   Opener previous = std::move(CurrentOpener());
   CurrentOpener() = opener ? std::move(opener) : Opener(NoNetwork);
   return previous;

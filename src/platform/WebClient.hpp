@@ -13,6 +13,10 @@ class WebClient {
   // True when a stream could be opened (and was closed again); otherwise false with `error`.
   static bool OpenRead(const std::string& address, std::string& error);
 
+  // False while the built-in opener is in place: this build can reach no network at all, so a
+  // caller need not wait for an answer.
+  static bool HasNetwork();
+
   using Opener = std::function<bool(const std::string& address, std::string& error)>;
   // An empty opener restores the built-in one. Returns the previous opener.
   static Opener SetOpener(Opener opener);

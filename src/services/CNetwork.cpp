@@ -43,6 +43,12 @@ bool CNetwork::HasInternet() { return OpenAndClose(address); }
 
 void CNetwork::CheckInternet(engine::Component& host, std::function<void(bool online)> answer, double timeoutSeconds) {
   auto probe = std::make_shared<ProbeState>();
+  if (!engine::WebClient::HasNetwork()) {
+    // Nothing to wait for: the answer is "offline", on the next frame.
+    probe->done.store(true);
+    host.StartRoutine(WaitForProbe(probe, std::move(answer), timeoutSeconds));
+    return;
+  }
   const std::string where = address;
   std::thread([probe, where] {
     probe->online.store(OpenAndClose(where));

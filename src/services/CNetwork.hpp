@@ -23,6 +23,7 @@ class CNetwork {
   // the main thread, on a later frame, by a routine of `host`: with its result, or with false once
   // `timeoutSeconds` (unscaled) have passed without one. Nothing is called when `host` goes first.
   // A worker still blocked after the timeout finishes on its own; its late result is dropped.
+  // Without any network (this build) no worker is started: "offline" comes on the next frame.
   static void CheckInternet(engine::Component& host, std::function<void(bool online)> answer,
                             double timeoutSeconds = kTimeoutSeconds);
 };

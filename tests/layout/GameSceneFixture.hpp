@@ -28,6 +28,8 @@
 #include "platform/Display.hpp"
 #include "platform/Engine.hpp"
 #include "platform/EventLog.hpp"
+#include "platform/GamesService.hpp"
+#include "platform/JavaBridge.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemoryStore.hpp"
 #include "platform/RenderSystem.hpp"
@@ -68,6 +70,9 @@ struct GameSceneFixture : ::testing::Test {
   engine::FakeClock* clock = nullptr;
   // Addresses the game asked to open (no browser is started in tests).
   std::vector<std::string> openedUrls;
+  // Drawn through instead of the headless renderer when set (a renderer that reads back a
+  // picture, for the share).
+  engine::Renderer* renderer = nullptr;
 
   void SetUp() override {
     ResetProcessState();
@@ -106,8 +111,8 @@ struct GameSceneFixture : ::testing::Test {
     store = nextStore.get();
   }
 
-  // What a new process starts without: play flags, the run's score and rating asks, and the
-  // social service's start.
+  // What a new process starts without: play flags, the run's score and rating asks, the social
+  // service's start, the games service's sign-in and the native plugin's answers.
   static void ResetProcessState() {
     GlobalData::isPlayingManicure = GlobalData::isPlayingPedicure = false;
     GlobalData::isInGamePlay = GlobalData::isReviveTaken = false;
@@ -115,6 +120,8 @@ struct GameSceneFixture : ::testing::Test {
     ScoreManager::score = 0.0;
     RateService::RATE_SHOW_COUNT = 0;
     SocialAppEvents::ResetForTests();
+    engine::GamesService::ResetForTests();
+    engine::JavaClass::ResetForTests();
   }
 
   // False (the test should skip) when the offscreen window cannot be made here.
@@ -134,7 +141,7 @@ struct GameSceneFixture : ::testing::Test {
       nextStore = std::make_unique<engine::MemoryStore>();
       store = nextStore.get();
     }
-    renders = std::make_unique<engine::RenderSystem>(display ? display->renderer() : headless);
+    renders = std::make_unique<engine::RenderSystem>(display ? display->renderer() : renderer ? *renderer : headless);
     if (seed) seed(*store);
     engine = std::make_unique<engine::Engine>(std::move(nextStore), 1234u);
     auto fake = std::make_unique<engine::FakeClock>(clockStart);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "layout/GameSceneFixture.hpp"
+#include "platform/Album.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+#include "support/TempDir.hpp"
+#include "ui/PopUp.hpp"
+
+// The game scene with what the device services need: an album in a folder of the test's own, a
+// clock that reads what the test sets, and a renderer that reads back a picture of the screen
+// (a gradient of its size), as a window would.
+struct ServicesFixture : GameSceneFixture {
+  struct PictureRenderer : engine::HeadlessRenderer {
+    using HeadlessRenderer::HeadlessRenderer;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override {
+      size = OutputSize();
+      rgba.assign(static_cast<size_t>(size.x * size.y * 4), 255);
+      for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) rgba[static_cast<size_t>((y * size.x + x) * 4)] = static_cast<std::uint8_t>(x % 256);
+      }
+      ++reads;
+      return true;
+    }
+    int reads = 0;
+  };
+
+  TempDir data{"services"};
+  PictureRenderer pictures{{540, 960}};
+  engine::LocalClockTime now{2024, 3, 7, 9, 5, 12};
+
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    renderer = &pictures;
+    engine::Album::SetDataDirectory(data.path());
+    engine::WallClock::SetSource([this] { return now; });
+  }
+  void TearDown() override {
+    GameSceneFixture::TearDown();
+    engine::WallClock::SetSource({});
+    engine::Album::SetDataDirectory({});
+    engine::JavaClass::SetPermissionAnswer(engine::JavaClass::PermissionAnswer::Granted);
+  }
+
+  // The first active object of that name anywhere in the scene.
+  engine::GameObject* Named(const std::string& name) {
+    for (engine::Transform* root : engine->scene().Roots()) {
+      if (!root->gameObject().ActiveInHierarchy()) continue;
+      if (engine::GameObject* found = FindActive(root->gameObject(), name)) return found;
+    }
+    return nullptr;
+  }
+  // Taps the centre of the named button, as a player would.
+  void TapButton(const std::string& name) {
+    engine::GameObject* button = Named(name);
+    ASSERT_NE(button, nullptr) << name;
+    Tap(button->GetComponent<engine::UIRect>()->ScreenPosition());
+  }
+
+  PopUp& Box() { return *PopUp::Instance.Get(); }
+  std::string BoxText() { return Box().details ? Box().details->text : ""; }
+  // The label of the box's button, or "" when that button is hidden.
+  std::string BoxButton(bool submit) {
+    engine::GameObject* b = submit ? Box().submit.Get() : Box().cancel.Get();
+    if (!b || !b->ActiveSelf()) return "";
+    return submit ? Box().submitTextValue->text : Box().cancelTextValue->text;
+  }
+
+  std::vector<engine::Album::Picture> Album() { return engine::Album::List(); }
+
+ private:
+  engine::GameObject* FindActive(engine::GameObject& o, const std::string& name) {
+    if (!o.ActiveInHierarchy()) return nullptr;
+    if (o.name == name) return &o;
+    for (engine::Transform* child : o.transform().Children()) {
+      if (engine::GameObject* found = FindActive(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+  }
+};
