@@ -134,10 +134,11 @@ void EffectsLayout::BuildResultCelebration(engine::GameObject& result) {
   popUp.text = &label;
   auto& rise = text.AddComponent<engine::Animator>();
   engine::Handle<PointPopUpView> done(&popUp);
+  // It pops up as the hand and foot come to rest, rises and fades.
   rise.AddState("Rise", AnimationClip("Rise")
-                            .Scale({0.4f, 0.4f}, {1.0f, 1.0f}, 0.35f, {.path = "", .start = 0.0f, .ease = engine::Ease::OutBack})
-                            .Move({0.0f, 0.0f, 0.0f}, {0.0f, 0.9f, 0.0f}, 2.0f)
-                            .Fade(1.0f, 0.0f, 0.6f, {.path = "", .start = 1.4f}))
+                            .Scale({0.0f, 0.0f}, {1.0f, 1.0f}, 0.35f, {.path = "", .start = 1.2f, .ease = engine::Ease::OutBack})
+                            .Move({0.0f, 0.0f, 0.0f}, {0.0f, 0.9f, 0.0f}, 2.0f, {.path = "", .start = 1.2f})
+                            .Fade(1.0f, 0.0f, 0.6f, {.path = "", .start = 2.6f}))
       .onEnd = [done] {
     if (PointPopUpView* p = done.Get()) p->Disable();
   };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout/GameSceneFixture.hpp"
+#include "layout/PageLayout.hpp"
 #include "platform/Album.hpp"
 #include "platform/WallClock.hpp"
 #include "platform/ui/Button.hpp"
@@ -61,6 +62,24 @@ struct ServicesFixture : GameSceneFixture {
     Tap(button->GetComponent<engine::UIRect>()->ScreenPosition());
   }
 
+  // A visit whose steps are all done: Play leads straight to the final result.
+  void StartOnTheResult() {
+    SeedAllStepsDone();
+    Start();
+    PressPlay();
+    Seconds(1.0);
+    ASSERT_EQ(CurrentPage(), PageLayout::kFinalResult);
+  }
+  void SeedAllStepsDone() {
+    seed = [](engine::Store& s) {
+      s.SetInt(CONSTANT::GAME_LEVEL, 1);
+      s.SetInt(CONSTANT::CLIENT_INDEX, 0);
+      s.SetInt(CONSTANT::MANICURE_COMPLETE, 1);
+      s.SetInt(CONSTANT::MANICURE_STEP, 99);
+      s.SetInt(CONSTANT::PEDICURE_COMPLETE, 1);
+      s.SetInt(CONSTANT::PEDICURE_STEP, 99);
+    };
+  }
   PopUp& Box() { return *PopUp::Instance.Get(); }
   std::string BoxText() { return Box().details ? Box().details->text : ""; }
   // The label of the box's button, or "" when that button is hidden.

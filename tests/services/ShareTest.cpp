@@ -17,21 +17,6 @@ namespace {
 using engine::JavaClass;
 
 struct ShareTest : ServicesFixture {
-  // A visit whose steps are all done: Play leads straight to the final result.
-  void StartOnTheResult() {
-    seed = [](engine::Store& s) {
-      s.SetInt(CONSTANT::GAME_LEVEL, 1);
-      s.SetInt(CONSTANT::CLIENT_INDEX, 0);
-      s.SetInt(CONSTANT::MANICURE_COMPLETE, 1);
-      s.SetInt(CONSTANT::MANICURE_STEP, 99);
-      s.SetInt(CONSTANT::PEDICURE_COMPLETE, 1);
-      s.SetInt(CONSTANT::PEDICURE_STEP, 99);
-    };
-    Start();
-    PressPlay();
-    Seconds(1.0);
-    ASSERT_EQ(CurrentPage(), PageLayout::kFinalResult);
-  }
   void PressShare() { TapButton(AlbumLayout::kShareButton); }
   bool BannerSays(const std::string& title) { return UIBanner::Instance->ShownTitle() == title; }
 };

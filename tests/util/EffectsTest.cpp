@@ -14,7 +14,9 @@
 #include "util/CelebrationParticleSystem.hpp"
 #include "util/ParticleEffect.hpp"
 #include "util/ParticleEffects.hpp"
+#include "util/FPSHandler.hpp"
 #include "util/PerfectCircle.hpp"
+#include "util/PointPopUpView.hpp"
 
 namespace {
 
@@ -168,6 +170,28 @@ TEST_F(EffectsTest, PerfectCircleGrowsAndFadesInHalfASecondEachTimeItIsSwitchedO
     EXPECT_FLOAT_EQ(ring.color.a, 0.0f);
     EXPECT_FLOAT_EQ(ring.color.g, 0.8f) << "its colour kept";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EffectsTest, APointPopUpSwitchesItselfOffAndTheFrameRateIsSetAtCreation) {
+  engine::GameObject& o = engine.scene().CreateObject("Points");
+  auto& popUp = o.AddComponent<PointPopUpView>();
+  Frame();
+  ASSERT_TRUE(o.ActiveSelf());
+  popUp.Disable();
+  EXPECT_FALSE(o.ActiveSelf());
+
+  engine.time().targetFrameRate = 0;
+  engine::GameObject& f = engine.scene().CreateObject("Frames");
+  f.SetActive(false);
+  f.AddComponent<FPSHandler>().fps = 30;
+  EXPECT_EQ(engine.time().targetFrameRate, 0) << "not before it is created";
+  f.SetActive(true);
+  Frame();
+  EXPECT_EQ(engine.time().targetFrameRate, 30);
 }
 
 }  // namespace
