@@ -15,12 +15,13 @@ namespace {
 
 const glm::vec2 kCentre{0.5f, 0.5f};
 const glm::vec2 kTop{0.5f, 1.0f};
-// ui_album_frame.svg is 280 x 500; its see-through window (x 20-260, y 20-447 from the top left)
-// shows the thumbnail under it, and the band below the window holds the date.
+// ui_album_frame.svg is 280 x 500, with a window at x 20-260, y 20-447 from its top left where
+// the thumbnail goes. The band below the window carries a heart, so the date is
+// written under the frame.
 const glm::vec2 kFrameSize{280.0f, 500.0f};
 const glm::vec2 kWindowSize{240.0f, 427.0f};
 constexpr float kWindowCentreY = 250.0f - (20.0f + 447.0f) / 2.0f;
-constexpr float kCaptionY = 250.0f - (447.0f + 500.0f) / 2.0f;
+constexpr float kCaptionY = -250.0f - 26.0f;
 
 void PlayButtonSound() {
   if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->button);
@@ -34,8 +35,10 @@ UIAlbumView::Cell BuildCell(engine::GameObject& content, UIAlbumView& view, size
   face.color.a = 0.0f;
   UIAlbumView::Cell parts;
   parts.rect = &rect;
-  parts.thumb = &UIKit::Picture(cell, "Thumb", "", kCentre, {0.0f, kWindowCentreY}, kWindowSize);
+  // The frame's soft shadow spans its window too: drawn over the picture it would dim it, so
+  // the picture goes on top, exactly over the window.
   engine::Image& frame = UIKit::Picture(cell, "Frame", "ui_album_frame.svg", kCentre, {0.0f, 0.0f}, kFrameSize);
+  parts.thumb = &UIKit::Picture(cell, "Thumb", "", kCentre, {0.0f, kWindowCentreY}, kWindowSize);
   parts.caption = &UIKit::Text(cell, "Caption", "", 26.0f, UIKit::kPlum, kCentre, {0.0f, kCaptionY}, {260.0f, 44.0f});
   parts.caption->bold = false;
   auto& button = cell.AddComponent<engine::Button>();
@@ -96,7 +99,7 @@ void AlbumLayout::Build(engine::Scene& s) {
   view.viewport = &viewportRect;
   view.content = &content;
   view.columns = 3;
-  view.pitch = {kFrameSize.x + 60.0f, kFrameSize.y + 40.0f};
+  view.pitch = {kFrameSize.x + 60.0f, kFrameSize.y + 80.0f};
   for (size_t i = 0; i < static_cast<size_t>(kCellRows * view.columns); ++i) view.cells.push_back(BuildCell(content.gameObject(), view, i));
 
   engine::GameObject& empty =

@@ -169,8 +169,11 @@ void SocialService::Share(const std::string& title, const std::string& message) 
 
 engine::Routine SocialService::ShareScreenshot(std::string title, std::string message) {
   if (engine::RenderSystem* renders = engine::RenderSystem::Current()) renders->RequestCapture();
+  // The picture is of the game, not of the note that an earlier picture was saved.
+  UIBanner::HideFromCapture(true);
   // The frame is read once it is fully drawn.
   co_await engine::EndOfFrame{};
+  UIBanner::HideFromCapture(false);
   Texture2D texture;
   glm::ivec2 size{0};
   engine::RenderSystem* renders = engine::RenderSystem::Current();

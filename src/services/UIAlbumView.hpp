@@ -41,7 +41,7 @@ class UIAlbumView : public UIServiceWindow {
   std::vector<Cell> cells;
   int columns = 3;
   // Distance between cell centres, and the margin above the first row.
-  glm::vec2 pitch{340.0f, 540.0f};
+  glm::vec2 pitch{340.0f, 580.0f};
   float topMargin = 30.0f;
   // Shown when there is no picture.
   engine::Handle<engine::GameObject> emptyNote;

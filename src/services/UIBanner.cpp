@@ -41,6 +41,12 @@ std::string UIBanner::ShownTitle() const {
   return showing_ && t ? t->text : "";
 }
 
+void UIBanner::HideFromCapture(bool hidden) {
+  UIBanner* banner = Instance.Get();
+  engine::Canvas* c = banner ? banner->canvas.Get() : nullptr;
+  if (c) c->SetEnabled(!hidden);
+}
+
 void UIBanner::SetShown(bool shown) {
   showing_ = shown;
   if (engine::Canvas* c = canvas.Get()) SetCanvasShown(*c, *this, shown);

@@ -46,6 +46,9 @@ class UIBanner : public engine::Component {
   bool IsShowing() const { return showing_; }
   // What the card says now (empty while hidden).
   std::string ShownTitle() const;
+  // Keeps a showing banner out of a screen capture: not drawn until told again (it goes on
+  // running). Through the registered banner.
+  static void HideFromCapture(bool hidden);
 
  protected:
   void OnCreate() override;
