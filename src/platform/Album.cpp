@@ -25,7 +25,11 @@ constexpr const char* kPrefix = "nail_salon_";
 // A picture this large is not one of ours; reading it would only stall the frame.
 constexpr std::uintmax_t kMaxPictureBytes = 64u * 1024u * 1024u;
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) {
+  std::string digits = std::to_string(v);
+  if (v >= 0 && v < 10) digits.insert(digits.begin(), '0');
+  return digits;
+}
 
 // Why a file could not be written, in the player's words.
 std::string WriteFailure(int error, const std::filesystem::path& dir) {
@@ -91,9 +95,19 @@ std::filesystem::path Album::Directory() {
 }
 
 std::string Album::NameFor(const LocalClockTime& when, int count) {
-  std::string name = kPrefix + std::to_string(when.year) + TwoDigits(when.month) + TwoDigits(when.day) + "_" +
-                     TwoDigits(when.hour) + TwoDigits(when.minute) + TwoDigits(when.second);
-  if (count > 1) name += "_" + std::to_string(count);
+  // Appended piece by piece: `"..." + std::string` trips a false overlap warning in optimised builds.
+  std::string name = kPrefix;
+  name += std::to_string(when.year);
+  name += TwoDigits(when.month);
+  name += TwoDigits(when.day);
+  name += '_';
+  name += TwoDigits(when.hour);
+  name += TwoDigits(when.minute);
+  name += TwoDigits(when.second);
+  if (count > 1) {
+    name += '_';
+    name += std::to_string(count);
+  }
   return name;
 }
 
