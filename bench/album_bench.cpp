@@ -118,8 +118,8 @@ void BM_AlbumFrame200Pictures(benchmark::State& state) {
   UIAlbumView* album = UIAlbumView::Instance.Get();
   if (!album) return state.SkipWithError("no album window");
   album->Open();
-  // The first look makes every thumbnail, one a frame; then they are kept.
-  for (int i = 0; i < kPictures + 60; ++i) game.Frame();
+  // The first look makes every thumbnail, one at a time on a worker; then they are kept.
+  while (album->IsMakingThumbnails()) game.Frame();
   // Part way down the grid, so the reused cells show pictures from the middle.
   album->content->anchoredPosition.y = album->content->sizeDelta.y * 0.4f;
   for (int i = 0; i < 30; ++i) game.Frame();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,12 @@ std::filesystem::path& DataDirectory() {
 }
 
 constexpr const char* kPrefix = "nail_salon_";
+
+// Tells apart the files being written at the same time (shares finishing on worker threads).
+std::atomic<unsigned>& PartCounter() {
+  static std::atomic<unsigned> counter{0};
+  return counter;
+}
 // A picture this large is not one of ours; reading it would only stall the frame.
 constexpr std::uintmax_t kMaxPictureBytes = 64u * 1024u * 1024u;
 
@@ -148,13 +155,42 @@ Album::SaveResult Album::Save(std::span<const std::uint8_t> png, const LocalCloc
     if (withTexts.empty()) return {{}, "Your picture was not saved: the picture could not be made."};
     png = withTexts;
   }
+  // Written whole under a name of its own first, then given its album name in one step that
+  // never replaces a file: a picture cut short (a full disk, the game quitting) never shows up
+  // half written, and two pictures of one second both keep theirs.
+  std::string partName = ".";
+  partName += NameFor(when, 1);
+  partName += '-';
+  partName += std::to_string(getpid());
+  partName += '-';
+  partName += std::to_string(++PartCounter());
+  partName += ".part";
+  const std::filesystem::path part = dir / partName;
+  if (const int error = WriteNewFile(part, png)) return {{}, WriteFailure(error, dir)};
+  bool linked = true;
   for (int count = 1; count <= kMaxPerSecond; ++count) {
     const std::filesystem::path file = dir / (NameFor(when, count) + ".png");
+    if (linked) {
+      if (link(part.c_str(), file.c_str()) == 0) {
+        std::filesystem::remove(part, ec);
+        return {file, {}};
+      }
+      if (errno == EEXIST) continue;
+      const int error = errno;
+      // A file system without links (a memory card's): each name is tried by creating it.
+      if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS && error != EXDEV && error != EMLINK) {
+        std::filesystem::remove(part, ec);
+        return {{}, WriteFailure(error, dir)};
+      }
+      linked = false;
+      std::filesystem::remove(part, ec);
+    }
     const int error = WriteNewFile(file, png);
     if (error == EEXIST) continue;
     if (error) return {{}, WriteFailure(error, dir)};
     return {file, {}};
   }
+  std::filesystem::remove(part, ec);
   return {{}, "Your picture was not saved: too many pictures were taken in one second."};
 }
 

@@ -20,7 +20,8 @@ namespace engine {
 // picture behind and says why in a sentence a player can read.
 //
 // Each picture has a small copy for browsing, made once from it and kept in "album/thumbs".
-// Main thread only.
+// Save, List, MakeThumbnail and Texts touch only files and may run on a worker thread (one
+// picture at a time); SetDataDirectory is for start-up.
 class Album {
  public:
   static constexpr const char* kFolder = "album";

@@ -1,6 +1,7 @@
 #include "platform/JavaBridge.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/Album.hpp"
@@ -26,7 +27,8 @@ struct PluginState {
   bool refusedOnce = false;
   bool grantedAfterRefusal = false;
   bool askedSinceDeniedForever = false;
-  int liveHandles = 0;
+  // Handles may be made on a worker thread (a share finishing off the main thread).
+  std::atomic<int> liveHandles{0};
   std::vector<SentMessage> messages;
 };
 
@@ -144,9 +146,12 @@ std::vector<JavaMessage> JavaClass::TakeMessages(const std::string& object, long
 }
 
 void JavaClass::ResetForTests() {
-  const int handles = State().liveHandles;
-  State() = PluginState{};
-  State().liveHandles = handles;
+  PluginState& s = State();
+  s.answer = PermissionAnswer::Granted;
+  s.refusedOnce = false;
+  s.grantedAfterRefusal = false;
+  s.askedSinceDeniedForever = false;
+  s.messages.clear();
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct JavaMessage {
 
 // The engine's bridge to the studio's native plugin: a handle on one of its classes, on which
 // static methods are called with text arguments. The handle is released when it goes, also after
-// a failed call.
+// a failed call. Permission calls and messages are for the main thread; "shareImage" may be
+// called from a worker thread.
 //
 // On the desktop the plugin is local and really works:
 //   "tamsorin.nativeactivity.Permission": "hasPermission"(name), "isPermissionDeniedForever"(name),

@@ -136,16 +136,18 @@ void RenderSystem::Render(Engine& engine) {
   if (captureRequested_) {
     captureRequested_ = false;
     captured_ = renderer_.ReadPixels(capture_, captureSize_);
+  } else if (captured_) {
+    // A capture is of one frame only.
+    captured_ = false;
+    capture_.clear();
   }
   renderer_.Present();
 }
 
-bool RenderSystem::TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+bool RenderSystem::TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const {
   if (!captured_) return false;
-  captured_ = false;
-  rgba = std::move(capture_);
+  rgba = capture_;
   size = captureSize_;
-  capture_.clear();
   return true;
 }
 

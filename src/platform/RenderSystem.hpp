@@ -64,12 +64,13 @@ class RenderSystem : public EngineSystem {
   void PrepareZoom(const Camera& camera, float targetOrthographicSize);
 
   // Screen capture: the next Render() reads its finished frame back before presenting it, so
-  // the pixels are there for whoever waits for the end of that frame. TakeCapture() hands them
-  // over once (RGBA rows, top row first); false when no frame was read (none rendered since the
+  // the pixels are there for whoever waits for the end of that frame (every share asked for in
+  // one frame gets the same picture). TakeCapture() copies them out (RGBA rows, top row first)
+  // until the next frame is rendered; false when no frame was read (none rendered since the
   // request, or a renderer that cannot read back, such as the headless one).
   void RequestCapture() { captureRequested_ = true; }
   bool CaptureRequested() const { return captureRequested_; }
-  bool TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size);
+  bool TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const;
 
  private:
   struct Impl;

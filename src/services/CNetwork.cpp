@@ -1,10 +1,9 @@
 #include "services/CNetwork.hpp"
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <utility>
 
+#include "platform/BackgroundTask.hpp"
 #include "platform/Component.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -13,10 +12,10 @@
 
 namespace {
 
-// Shared by the worker and the routine that waits for it; whichever ends last frees it.
+// What the worker found, read once its task is done.
 struct ProbeState {
-  std::atomic<bool> done{false};
-  std::atomic<bool> online{false};
+  std::shared_ptr<engine::BackgroundTask> task;
+  bool online = false;
 };
 
 bool OpenAndClose(const std::string& where) {
@@ -28,12 +27,13 @@ engine::Routine WaitForProbe(std::shared_ptr<ProbeState> probe, std::function<vo
   engine::Engine* e = engine::Engine::Current();
   const double deadline = (e ? e->time().unscaledTime : 0.0) + timeoutSeconds;
   // Never in the frame that asked: the answer always comes on a later frame.
+  auto done = [&probe] { return !probe->task || probe->task->Done(); };
   do {
     co_await engine::NextFrame{};
     e = engine::Engine::Current();
-  } while (!probe->done.load() && e && e->time().unscaledTime < deadline);
-  const bool online = probe->done.load() && probe->online.load();
-  if (!probe->done.load()) engine::Log::Write("The internet check had no answer in time; playing offline");
+  } while (!done() && e && e->time().unscaledTime < deadline);
+  const bool online = probe->task && done() && probe->online;
+  if (!done()) engine::Log::Write("The internet check had no answer in time; playing offline");
   if (answer) answer(online);
 }
 
@@ -43,16 +43,12 @@ bool CNetwork::HasInternet() { return OpenAndClose(address); }
 
 void CNetwork::CheckInternet(engine::Component& host, std::function<void(bool online)> answer, double timeoutSeconds) {
   auto probe = std::make_shared<ProbeState>();
-  if (!engine::WebClient::HasNetwork()) {
-    // Nothing to wait for: the answer is "offline", on the next frame.
-    probe->done.store(true);
-    host.StartRoutine(WaitForProbe(probe, std::move(answer), timeoutSeconds));
-    return;
+  // Without any network there is nothing to wait for: "offline", on the next frame.
+  if (engine::WebClient::HasNetwork()) {
+    const std::string where = address;
+    ProbeState* found = probe.get();
+    // The task keeps the state alive while it runs; the state is read only once it is done.
+    probe->task = engine::BackgroundTask::Start([keep = probe, found, where] { found->online = OpenAndClose(where); });
   }
-  const std::string where = address;
-  std::thread([probe, where] {
-    probe->online.store(OpenAndClose(where));
-    probe->done.store(true);
-  }).detach();
   host.StartRoutine(WaitForProbe(probe, std::move(answer), timeoutSeconds));
 }

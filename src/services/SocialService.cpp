@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "core/GlobalData.hpp"
 #include "economy/ScoreManager.hpp"
 #include "platform/Album.hpp"
+#include "platform/BackgroundTask.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GamesService.hpp"
 #include "platform/Log.hpp"
@@ -183,7 +185,14 @@ engine::Routine SocialService::ShareScreenshot(std::string title, std::string me
   }
   texture.width = size.x;
   texture.height = size.y;
-  const ShareResult result = ShareAPI::ShareImage(title, message, texture);
+  // Encoding and writing a screen-sized picture takes longer than a frame: it is done on a
+  // worker, and the player is told on the frame it is over.
+  auto shared = std::make_shared<ShareResult>();
+  std::shared_ptr<engine::BackgroundTask> task = engine::BackgroundTask::Start(
+      [shared, title, message, texture = std::move(texture)] { *shared = ShareAPI::ShareImage(title, message, texture); });
+  engine::WaitUntil finished{[task] { return task->Done(); }};
+  co_await finished;
+  const ShareResult& result = *shared;
   if (!result.ok) {
     engine::Log::Write("Share failed: " + result.error);
     OpenMessage(result.error, "", "OK", [](bool) {}, [](bool) {});

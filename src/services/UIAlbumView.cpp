@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BackgroundTask.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/ui/Image.hpp"
@@ -47,6 +48,8 @@ void UIAlbumView::OnOpened() {
 
 void UIAlbumView::OnClosed() {
   ClosePicture();
+  // A thumbnail being made is finished by its worker and found on the disk next time.
+  job_.reset();
   // The list is read again at the next opening: pictures may be added in between.
   pictures_.clear();
   thumbs_.clear();
@@ -102,8 +105,38 @@ void UIAlbumView::LayOutCells() {
   }
 }
 
+struct UIAlbumView::ThumbnailJob {
+  int index = -1;
+  engine::Album::Picture picture;
+  bool made = false;
+  std::string error;
+  std::shared_ptr<engine::BackgroundTask> task;
+};
+
 void UIAlbumView::MakeOneThumbnail() {
-  // The pictures in sight first, then the rest in album order, one a frame.
+  if (job_) {
+    if (!job_->task->Done()) return;
+    const std::shared_ptr<ThumbnailJob> job = std::move(job_);
+    job_.reset();
+    const auto at = static_cast<size_t>(job->index);
+    // The list may have been read again meanwhile: the result counts only for the same picture.
+    if (at < pictures_.size() && pictures_[at].file == job->picture.file) {
+      if (job->made) {
+        if (auto thumb = engine::Album::Thumbnail(pictures_[at])) thumbs_[at] = thumb->string();
+      } else {
+        broken_[at] = true;
+        engine::Log::Write("Album: " + job->error);
+      }
+      for (size_t i = 0; i < cells.size() && !thumbs_[at].empty(); ++i) {
+        if (cellPicture_[i] != job->index) continue;
+        if (engine::Image* image = cells[i].thumb.Get()) {
+          image->sprite = engine::Sprite{thumbs_[at]};
+          image->color = engine::kWhite;
+        }
+      }
+    }
+  }
+  // The pictures in sight first, then the rest in album order.
   int next = -1;
   for (int index : cellPicture_) {
     if (index >= 0 && thumbs_[static_cast<size_t>(index)].empty() && !broken_[static_cast<size_t>(index)]) {
@@ -115,23 +148,15 @@ void UIAlbumView::MakeOneThumbnail() {
     if (thumbs_[i].empty() && !broken_[i]) next = static_cast<int>(i);
   }
   if (next < 0) return;
-  const auto at = static_cast<size_t>(next);
-  std::string error;
-  if (engine::Album::MakeThumbnail(pictures_[at], error)) {
-    if (auto thumb = engine::Album::Thumbnail(pictures_[at])) thumbs_[at] = thumb->string();
-  } else {
-    broken_[at] = true;
-    engine::Log::Write("Album: " + error);
-  }
-  if (!thumbs_[at].empty()) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (cellPicture_[i] != next) continue;
-      if (engine::Image* image = cells[i].thumb.Get()) {
-        image->sprite = engine::Sprite{thumbs_[at]};
-        image->color = engine::kWhite;
-      }
-    }
-  }
+  auto job = std::make_shared<ThumbnailJob>();
+  job->index = next;
+  job->picture = pictures_[static_cast<size_t>(next)];
+  ThumbnailJob* work = job.get();
+  // The worker keeps the job alive (the window may close meanwhile); the job is read back only
+  // once its task is done.
+  job->task = engine::BackgroundTask::Start(
+      [keep = job, work] { work->made = engine::Album::MakeThumbnail(work->picture, work->error); });
+  job_ = std::move(job);
 }
 
 void UIAlbumView::OnCellClicked(size_t cell) {
@@ -163,6 +188,14 @@ void UIAlbumView::ClosePicture() {
   openPicture_ = -1;
   if (engine::GameObject* full = fullView.Get()) full->SetActive(false);
   if (engine::Image* image = fullPicture.Get()) image->sprite = engine::Sprite{};
+}
+
+bool UIAlbumView::IsMakingThumbnails() const {
+  if (job_) return true;
+  for (size_t i = 0; i < pictures_.size(); ++i) {
+    if (thumbs_[i].empty() && !broken_[i]) return true;
+  }
+  return false;
 }
 
 bool UIAlbumView::IsPictureOpen() const { return openPicture_ >= 0; }

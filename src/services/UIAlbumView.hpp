@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class UIRect;
 //
 // The grid keeps a few cells only, enough to fill the view, and moves them to the rows in sight
 // as the player scrolls, so a frame costs the same with 3 pictures or 3,000. A picture's
-// thumbnail is made once (one per frame, the ones in sight first) and kept beside the album.
+// thumbnail is made once and kept beside the album: one at a time, the ones in sight first, on a
+// worker thread (reading a screen-sized picture takes longer than a frame); a cell shows a plain
+// card until its thumbnail is there.
 class UIAlbumView : public UIServiceWindow {
  public:
   struct Cell {
@@ -62,6 +65,9 @@ class UIAlbumView : public UIServiceWindow {
   bool IsPictureOpen() const;
   int OpenPictureIndex() const { return openPicture_; }
 
+  // Some picture of the open album still waits for its thumbnail (or one is being made).
+  bool IsMakingThumbnails() const;
+
   void CloseFromBackKey() override;
   // "3 May 2024, 14:02" from an album name; empty for other names.
   static std::string TakenAt(const std::string& name);
@@ -81,6 +87,8 @@ class UIAlbumView : public UIServiceWindow {
   std::vector<std::string> thumbs_;
   std::vector<bool> broken_;
   std::vector<int> cellPicture_;
+  struct ThumbnailJob;
+  std::shared_ptr<ThumbnailJob> job_;
   int firstRow_ = -1;
   int openPicture_ = -1;
 };

@@ -72,9 +72,9 @@ TEST_F(ServiceWindowsRender, SharedResultsShowInTheAlbumAsThumbnails) {
   if (!OpenOffscreen(error)) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
   StartOnTheResult();
   Seconds(1.0);
-  for (int i = 0; i < 3; ++i) {
+  for (size_t i = 1; i <= 3; ++i) {
     TapButton(AlbumLayout::kShareButton);
-    Seconds(0.2);
+    WaitForShare(i);
   }
   const auto album = Album();
   ASSERT_EQ(album.size(), 3u);
@@ -88,11 +88,16 @@ TEST_F(ServiceWindowsRender, SharedResultsShowInTheAlbumAsThumbnails) {
   TapButton("NextClientButton");
   Seconds(2.0);
   TapButton(AlbumLayout::kAlbumButton);
-  Seconds(0.5);
-  Draw();
-  Keep("album.png");
   UIAlbumView& view = *UIAlbumView::Instance.Get();
   ASSERT_TRUE(view.IsOpen());
+  ASSERT_TRUE(FramesUntil([&] {
+    for (size_t cell = 0; cell < 3; ++cell) {
+      if (!view.cells[cell].thumb->sprite) return false;
+    }
+    return true;
+  }));
+  Draw();
+  Keep("album.png");
   for (size_t cell = 0; cell < 3; ++cell) {
     const int index = view.PictureInCell(cell);
     ASSERT_GE(index, 0);

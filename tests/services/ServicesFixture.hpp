@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "layout/GameSceneFixture.hpp"
@@ -9,6 +12,7 @@
 #include "platform/WallClock.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
+#include "services/UIAlbumView.hpp"
 #include "support/TempDir.hpp"
 #include "ui/PopUp.hpp"
 
@@ -41,6 +45,11 @@ struct ServicesFixture : GameSceneFixture {
     engine::WallClock::SetSource([this] { return now; });
   }
   void TearDown() override {
+    // Workers still making thumbnails finish before the album's folder goes.
+    if (engine && UIAlbumView::Instance) {
+      UIAlbumView& album = *UIAlbumView::Instance.Get();
+      FramesUntil([&] { return !album.IsOpen() || !album.IsMakingThumbnails(); });
+    }
     GameSceneFixture::TearDown();
     engine::WallClock::SetSource({});
     engine::Album::SetDataDirectory({});
@@ -80,6 +89,23 @@ struct ServicesFixture : GameSceneFixture {
       s.SetInt(CONSTANT::PEDICURE_STEP, 99);
     };
   }
+  // Runs frames until `done` holds, at most `frames` of them, giving the workers that save
+  // pictures and make thumbnails a moment between frames. False when it never held.
+  bool FramesUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Frame();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+  }
+  // Until the album holds `pictures` pictures or a message says why not; then one more frame, in
+  // which the player is told.
+  void WaitForShare(size_t pictures) {
+    ASSERT_TRUE(FramesUntil([&] { return Album().size() >= pictures || Box().IsOpen(); }));
+    Frame();
+  }
+
   PopUp& Box() { return *PopUp::Instance.Get(); }
   std::string BoxText() { return Box().details ? Box().details->text : ""; }
   // The label of the box's button, or "" when that button is hidden.

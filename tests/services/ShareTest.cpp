@@ -25,6 +25,7 @@ TEST_F(ShareTest, TheResultsShareSavesTheScreenWithTheFixedMessageAndSaysWhere) 
   StartOnTheResult();
   const int level = engine->store().GetInt(CONSTANT::GAME_LEVEL);
   PressShare();
+  WaitForShare(1);
   const auto album = Album();
   ASSERT_EQ(album.size(), 1u);
   EXPECT_EQ(album[0].name, "nail_salon_20240307_090512");
@@ -44,7 +45,6 @@ TEST_F(ShareTest, TheResultsShareSavesTheScreenWithTheFixedMessageAndSaysWhere) 
   EXPECT_EQ(rgba[4 * 7], 7);
   EXPECT_EQ(rgba[4 * 7 + 3], 255);
 
-  Frame();
   EXPECT_TRUE(BannerSays("SAVED TO YOUR ALBUM"));
   EXPECT_EQ(UIBanner::Instance->detail->text, "album/nail_salon_20240307_090512.png");
   // The press is reported first.
@@ -58,17 +58,28 @@ TEST_F(ShareTest, TheResultsShareSavesTheScreenWithTheFixedMessageAndSaysWhere) 
 TEST_F(ShareTest, TwoSharesInTheSameSecondKeepBothPictures) {
   StartOnTheResult();
   PressShare();
+  WaitForShare(1);
   PressShare();
-  const auto album = Album();
+  WaitForShare(2);
+  auto album = Album();
   ASSERT_EQ(album.size(), 2u);
   EXPECT_EQ(album[0].name, "nail_salon_20240307_090512_2");
   EXPECT_EQ(album[1].name, "nail_salon_20240307_090512");
+  // Two asked for in one frame: both get the picture of that frame.
+  SocialService::Instance->Share(false);
+  SocialService::Instance->Share(false);
+  ASSERT_TRUE(FramesUntil([&] { return Album().size() == 4; }));
+  Seconds(0.5);
+  EXPECT_FALSE(Box().IsOpen());
+  album = Album();
+  EXPECT_EQ(album[0].name, "nail_salon_20240307_090512_4");
 }
 
 TEST_F(ShareTest, AnAlbumThatCannotBeWrittenGivesAClearMessageAndLosesNothing) {
   { std::ofstream(data.path() / "album") << "a file where the album folder should be"; }
   StartOnTheResult();
   PressShare();
+  WaitForShare(1);
   Seconds(0.5);
   ASSERT_TRUE(Box().IsOpen());
   EXPECT_NE(BoxText().find("Your picture was not saved"), std::string::npos) << BoxText();
@@ -129,8 +140,8 @@ TEST_F(ShareTest, ThePermissionsAnswersLeadToTheShareOrToTheQuestion) {
       TapButton(c.accept ? "Submit" : "Cancel");
       Seconds(0.6);
     }
+    ASSERT_TRUE(FramesUntil([&] { return Album().size() == 1; }));
     EXPECT_FALSE(Box().IsOpen());
-    EXPECT_EQ(Album().size(), 1u);
     Quit();
   }
 }

@@ -60,15 +60,19 @@ TEST_F(UIAlbumViewTest, ShowsThePicturesNewestFirstAndMakesEachThumbnailOnce) {
   EXPECT_EQ(View().countText->text, "30 pictures");
   EXPECT_EQ(FirstShown(), "nail_salon_20240307_082900");
   EXPECT_EQ(View().cells[0].caption->text, "7 Mar 2024, 08:29");
-  // One thumbnail a frame, the cells in sight first.
-  const int before = CellsWithThumbnails();
-  Frame();
-  EXPECT_EQ(CellsWithThumbnails(), before + 1);
-  Seconds(1.0);
-  EXPECT_EQ(CellsWithThumbnails(), static_cast<int>(View().cells.size()));
+  // Made one at a time, the cells in sight first: when they all show theirs, at most the next
+  // one is being made.
   const auto thumbs = engine::Album::Directory() / engine::Album::kThumbFolder;
-  ASSERT_TRUE(std::filesystem::exists(thumbs / "nail_salon_20240307_080000.png")) << "the rest follow, out of sight";
-  const auto made = std::filesystem::last_write_time(thumbs / "nail_salon_20240307_082900.png");
+  EXPECT_EQ(CellsWithThumbnails(), 0);
+  ASSERT_TRUE(FramesUntil([&] { return CellsWithThumbnails() == static_cast<int>(View().cells.size()); }));
+  const auto made = [&] {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(thumbs)) n += entry.path().extension() == ".png" ? 1 : 0;
+    return n;
+  };
+  EXPECT_LE(made(), View().cells.size() + 1);
+  ASSERT_TRUE(FramesUntil([&] { return made() == 30; })) << "the rest follow, out of sight";
+  const auto madeAt = std::filesystem::last_write_time(thumbs / "nail_salon_20240307_082900.png");
 
   // Opened again: the kept thumbnails show at once and none is made again.
   engine->input().PushKey(engine::Key::Back);
@@ -77,7 +81,7 @@ TEST_F(UIAlbumViewTest, ShowsThePicturesNewestFirstAndMakesEachThumbnailOnce) {
   TapButton(AlbumLayout::kAlbumButton);
   EXPECT_EQ(CellsWithThumbnails(), static_cast<int>(View().cells.size()));
   Seconds(0.5);
-  EXPECT_EQ(std::filesystem::last_write_time(thumbs / "nail_salon_20240307_082900.png"), made);
+  EXPECT_EQ(std::filesystem::last_write_time(thumbs / "nail_salon_20240307_082900.png"), madeAt);
 }
 
 TEST_F(UIAlbumViewTest, ScrollingBringsTheOlderPicturesIntoTheSameCells) {

@@ -1,6 +1,7 @@
 // Pages and pop-ups: what a player presses to get to the salon and back.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "autoplay/plays/Plays.hpp"
@@ -66,8 +67,13 @@ AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen) {
     if (engine::Button* share = player.TappableButton("ShareButton")) {
       shared = engine::Handle<engine::GameObject>(&seen);
       co_await player.TapButton(share);
-      // The picture is taken at the end of that frame; a banner (or a message) says how it went.
-      co_await player.Wait(40);
+      // The picture is taken at the end of that frame and saved meanwhile; a person waits for
+      // the banner (or a message) that says how it went.
+      std::function<bool()> told = [&player] {
+        return player.Find("BannerCanvas") != nullptr || player.TappableButton("Cancel") != nullptr;
+      };
+      co_await player.WaitUntil(told, 60 * 20);
+      co_await player.Wait(20);
     }
   }
   engine::Button* next = seen.GetComponent<engine::Button>();
