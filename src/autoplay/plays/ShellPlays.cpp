@@ -63,6 +63,11 @@ AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen) {
     co_await player.Wait(120);
     player.Midway();
     co_await player.Wait(30);
+    // The picture is of the design: a person lets the confetti and the "+10 nails" settle first.
+    std::function<bool()> settled = [&player] {
+      return player.Find("Confetti") == nullptr && player.Find("Points") == nullptr;
+    };
+    co_await player.WaitUntil(settled, 60 * 6);
     // Keeps the finished design: the share saves the screen into the album.
     if (engine::Button* share = player.TappableButton("ShareButton")) {
       shared = engine::Handle<engine::GameObject>(&seen);
