@@ -101,7 +101,7 @@ std::filesystem::path Album::Directory() {
   return DataDirectory().empty() ? std::filesystem::path() : DataDirectory() / kFolder;
 }
 
-std::string Album::NameFor(const LocalClockTime& when, int count) {
+std::string Album::NameFor(const LocalDateTime& when, int count) {
   // Appended piece by piece: `"..." + std::string` trips a false overlap warning in optimised builds.
   std::string name = kPrefix;
   name += std::to_string(when.year);
@@ -140,7 +140,7 @@ std::optional<std::pair<std::string, int>> Album::ParseName(const std::string& n
   return std::make_pair(rest.substr(0, 15), count);
 }
 
-Album::SaveResult Album::Save(std::span<const std::uint8_t> png, const LocalClockTime& when,
+Album::SaveResult Album::Save(std::span<const std::uint8_t> png, const LocalDateTime& when,
                               const std::vector<std::pair<std::string, std::string>>& texts) {
   const std::filesystem::path dir = Directory();
   if (dir.empty()) return {{}, "Your picture was not saved: this device has no folder for the album."};

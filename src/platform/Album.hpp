@@ -52,7 +52,7 @@ class Album {
 
   // Writes `png` as a new picture named for `when`. `texts` go into the file as PNG text chunks
   // (keyword, text), so a picture keeps the message it was shared with.
-  static SaveResult Save(std::span<const std::uint8_t> png, const LocalClockTime& when,
+  static SaveResult Save(std::span<const std::uint8_t> png, const LocalDateTime& when,
                          const std::vector<std::pair<std::string, std::string>>& texts = {});
 
   // The pictures, newest first: the album's own PNG files (anything else in the folder, and
@@ -68,7 +68,7 @@ class Album {
   static std::vector<std::pair<std::string, std::string>> Texts(const Picture& picture);
 
   // "nail_salon_20240307_090512" for the first picture of that second, "..._2" for the next.
-  static std::string NameFor(const LocalClockTime& when, int count);
+  static std::string NameFor(const LocalDateTime& when, int count);
   // The sort key of an album name: (date and time, count), or nothing for other names.
   static std::optional<std::pair<std::string, int>> ParseName(const std::string& name);
 };

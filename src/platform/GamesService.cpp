@@ -31,7 +31,8 @@ Store* TheStore() {
 }
 
 std::string NowText() {
-  const LocalClockTime t = WallClock::Now();
+  Engine* e = Engine::Current();
+  const LocalDateTime t = e ? e->clock().Now() : SystemClock().Now();
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return text;

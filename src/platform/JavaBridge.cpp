@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <utility>
 
 #include "platform/Album.hpp"
@@ -35,6 +36,26 @@ struct PluginState {
 PluginState& State() {
   static PluginState state;
   return state;
+}
+
+// The plugin reads the device's clock itself, from whichever thread calls it.
+std::mutex& ClockLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+JavaClass::Clock& PluginClock() {
+  static JavaClass::Clock clock;
+  return clock;
+}
+
+LocalDateTime PluginNow() {
+  JavaClass::Clock clock;
+  {
+    std::lock_guard<std::mutex> guard(ClockLock());
+    clock = PluginClock();
+  }
+  return clock ? clock() : SystemClock().Now();
 }
 
 long long FrameNow() {
@@ -102,7 +123,7 @@ JavaResult ShareCall(const std::string& method, const std::vector<std::string>& 
   if (args.size() != 3) return Failed("shareImage takes a title, a message and the picture");
   std::vector<std::uint8_t> png;
   if (!Base64Decode(args[2], png)) return Failed("Your picture was not saved: it did not arrive whole.");
-  const Album::SaveResult saved = Album::Save(png, WallClock::Now(), {{"Title", args[0]}, {"Description", args[1]}});
+  const Album::SaveResult saved = Album::Save(png, PluginNow(), {{"Title", args[0]}, {"Description", args[1]}});
   if (!saved.Ok()) return Failed(saved.error);
   JavaResult r = Answer(true);
   r.text = saved.file.string();
@@ -122,6 +143,11 @@ JavaResult JavaClass::CallStatic(const std::string& method, const std::vector<st
 }
 
 int JavaClass::LiveHandles() { return State().liveHandles; }
+
+void JavaClass::SetClock(Clock clock) {
+  std::lock_guard<std::mutex> guard(ClockLock());
+  PluginClock() = std::move(clock);
+}
 
 void JavaClass::SetPermissionAnswer(PermissionAnswer answer) {
   PluginState& s = State();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/WallClock.hpp"
 
 namespace engine {
 
@@ -56,6 +59,10 @@ class JavaClass {
   // Messages to `object` sent before the frame `frameNow` (so they always arrive on a later
   // frame than the call that caused them), oldest first; they are taken out of the queue.
   static std::vector<JavaMessage> TakeMessages(const std::string& object, long long frameNow);
+  // The clock the plugin names pictures by: the device's, unless a test sets one (it may be read
+  // from a worker thread). An empty function restores the device's.
+  using Clock = std::function<LocalDateTime()>;
+  static void SetClock(Clock clock);
   // Back to a fresh plugin: granted permissions, no pending messages.
   static void ResetForTests();
 

@@ -35,7 +35,7 @@ std::vector<std::uint8_t> Gradient(int w, int h) {
 
 std::vector<std::uint8_t> SmallPng(int w = 12, int h = 20) { return EncodePng(Gradient(w, h), w, h); }
 
-LocalClockTime At(int hour, int minute, int second) { return {2024, 3, 7, hour, minute, second}; }
+LocalDateTime At(int hour, int minute, int second) { return {2024, 3, 7, hour, minute, second}; }
 
 struct AlbumTest : ::testing::Test {
   TempDir data{"album"};

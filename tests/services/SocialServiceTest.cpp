@@ -64,7 +64,10 @@ TEST_F(SocialServiceTest, SignsInAtStartUnlessThePlayerSignedOutAndTriesAgainAft
 }
 
 TEST_F(SocialServiceTest, AServiceSwitchedOffNeitherSignsInNorReports) {
-  replaceSeams = [](engine::Scene& s) { s.FindComponent<SocialService>()->isEnabled = false; };
+  replaceSeams = [this](engine::Scene& s) {
+    clockSeam(s);
+    s.FindComponent<SocialService>()->isEnabled = false;
+  };
   Start();
   EXPECT_FALSE(GamesService::IsAuthenticated());
   SocialService::Login([](bool) {});
