@@ -4,6 +4,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "services/LoaderService.hpp"
 
 namespace {
 
@@ -60,21 +61,23 @@ const CoinItem* CoinWallet::FindItem(const std::string& id) {
 }
 
 bool CoinWallet::Buy(const std::string& id) {
+  LoaderService* loader = LoaderService::Instance.Get();
+  if (loader) loader->Show();
+  auto done = [loader](const std::string& which, bool bought) {
+    if (loader) loader->Hide();
+    OnWalletChanged.Raise(which, bought);
+    return bought;
+  };
   engine::Store* store = CurrentStore();
   const CoinItem* item = FindItem(id);
   if (!store || !item) {
     engine::Log::Write("Nothing to buy under \"" + id + "\": no coin-priced item of that id");
-    OnWalletChanged.Raise(id, false);
-    return false;
+    return done(id, false);
   }
   const int balance = GetBalance(item->virtualCurrencyID);
-  if (item->price < 0 || balance < item->price) {
-    OnWalletChanged.Raise(item->id, false);
-    return false;
-  }
+  if (item->price < 0 || balance < item->price) return done(item->id, false);
   // Both writes land in the same frame's commit: the item is never owned without being paid.
   store->SetInt(item->id, 1);
   store->SetInt(item->virtualCurrencyID, balance - item->price);
-  OnWalletChanged.Raise(item->id, true);
-  return true;
+  return done(item->id, true);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.hpp"
 #include "screens/UIGamePlay.hpp"
+#include "services/SocialService.hpp"
 #include "services/SoundManager.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ int ScoreManager::GetBestScore() {
 void ScoreManager::SetBestScore(std::function<void(bool)> isToCelebrate) {
   const int best = GetBestScore();
   if (!(score > static_cast<double>(best))) return;
-  // The leaderboard is told by the games service once it is connected; the store always is.
+  SocialService::SetScore(CutScore(score));
   engine().store().SetInt(BEST_SCORE_KEY, CutScore(score));
   if (score > 5.0 && isToCelebrate) isToCelebrate(true);
 }

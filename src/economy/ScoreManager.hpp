@@ -39,7 +39,7 @@ class ScoreManager : public engine::Component {
   // +10 while the gameplay screen exists (its score text shows the new value); otherwise nothing.
   void IncreaseScore(std::int32_t s);
   static int GetBestScore();
-  // Stores (and would report to the leaderboard) a score above the best; calls
+  // Reports a score above the best to the leaderboard and stores it; calls
   // `isToCelebrate(true)` when it is above 5.
   void SetBestScore(std::function<void(bool)> isToCelebrate);
   engine::Routine CelebrateBestScore();

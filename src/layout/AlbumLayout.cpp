@@ -6,8 +6,6 @@
 #include "layout/UIKit.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "services/AnalyticsService.hpp"
-#include "services/SocialService.hpp"
 #include "services/SoundManager.hpp"
 #include "services/UIAlbumView.hpp"
 
@@ -116,14 +114,4 @@ engine::Button& AlbumLayout::MenuButton(engine::GameObject& parent) {
     PlayButtonSound();
     if (UIAlbumView* album = UIAlbumView::Instance.Get()) album->Open();
   }, "ui_button_round_lilac.svg");
-}
-
-engine::Button& AlbumLayout::ShareButton(engine::GameObject& page) {
-  engine::Button& button = UIKit::RoundButton(page, kShareButton, "icon_share.svg", {1.0f, 0.0f}, {-150.0f, 190.0f}, [] {
-    AnalyticsService::Report(AnalyticsService::SHARE_BUTTON_CLICKED);
-    PlayButtonSound();
-    if (SocialService* social = SocialService::Instance.Get()) social->Share(true);
-  }, "ui_button_round_mint.svg");
-  UIKit::Text(button.gameObject(), "Label", "SHARE", 30.0f, UIKit::kPlum, kCentre, {0.0f, -110.0f}, {200.0f, 44.0f});
-  return button;
 }

@@ -7,9 +7,10 @@ class Scene;
 }  // namespace engine
 
 // The album window (the saved pictures in a scrolling grid of thumbnails, one opened full size on
-// a tap), the menu's album button and the share button of the result pages.
+// a tap) and the menu's album button. The pages' share buttons are the share action's.
 struct AlbumLayout {
   static constexpr const char* kWindow = "AlbumWindow";
+  // The share buttons of the result and end-of-visit pages.
   static constexpr const char* kShareButton = "ShareButton";
   static constexpr const char* kAlbumButton = "AlbumButton";
   // Rows of reusable cells: enough for the tallest screens.
@@ -18,6 +19,4 @@ struct AlbumLayout {
   static void Build(engine::Scene& scene);
   // A round button that opens the album, at `parent`'s top right under the settings button.
   static engine::Button& MenuButton(engine::GameObject& parent);
-  // The share: reports the press, clicks and shares the screen into the album.
-  static engine::Button& ShareButton(engine::GameObject& page);
 };

@@ -6,8 +6,6 @@
 #include "layout/UIKit.hpp"
 #include "platform/GamesService.hpp"
 #include "platform/Scene.hpp"
-#include "services/SocialService.hpp"
-#include "services/SoundManager.hpp"
 #include "services/UIGamesServiceView.hpp"
 
 namespace {
@@ -53,10 +51,6 @@ View& BuildWindow(engine::Scene& s, const char* name, const char* title, const c
   return view;
 }
 
-void PlayButtonSound() {
-  if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sounds->button);
-}
-
 }  // namespace
 
 void GamesServiceLayout::Build(engine::Scene& s) {
@@ -67,15 +61,4 @@ void GamesServiceLayout::Build(engine::Scene& s) {
                                                        true, "");
   achievements.reachedSprite = engine::Sprite{"ui_trophy.svg"};
   achievements.lockedSprite = engine::Sprite{"ui_trophy_locked.svg"};
-}
-
-void GamesServiceLayout::MenuButtons(engine::GameObject& parent) {
-  UIKit::RoundButton(parent, kLeaderboardButton, "icon_leaderboard.svg", kCentre, {0.0f, -200.0f}, [] {
-    PlayButtonSound();
-    SocialService::ShowLeaderBoard();
-  }, "ui_button_round_mint.svg");
-  UIKit::RoundButton(parent, kAchievementsButton, "icon_achievements.svg", kCentre, {0.0f, -400.0f}, [] {
-    PlayButtonSound();
-    SocialService::ShowAchievement();
-  }, "ui_button_round_lilac.svg");
 }

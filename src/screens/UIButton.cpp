@@ -18,6 +18,7 @@
 #include "screens/UIMenu.hpp"
 #include "services/AdService.hpp"
 #include "services/AnalyticsService.hpp"
+#include "services/SocialService.hpp"
 #include "services/SoundManager.hpp"
 #include "services/UISound.hpp"
 #include "ui/Navigation.hpp"
@@ -53,7 +54,10 @@ ManicureView* HandView() {
 
 }  // namespace
 
-void UIButton::Achievements() { Click(); }
+void UIButton::Achievements() {
+  Click();
+  SocialService::ShowAchievement();
+}
 
 void UIButton::Back() {
   Click();
@@ -79,7 +83,10 @@ void UIButton::Home() {
   ReloadMenu(engine());
 }
 
-void UIButton::Leaderboard() { Click(); }
+void UIButton::Leaderboard() {
+  Click();
+  SocialService::ShowLeaderBoard();
+}
 
 void UIButton::Like() {
   AnalyticsService::ReportToFacebook(AnalyticsService::FB_LIKE_CLICKED);
@@ -117,6 +124,7 @@ void UIButton::PurchasePopUp() {
 void UIButton::Share() {
   AnalyticsService::ReportToFacebook(AnalyticsService::SHARE_BUTTON_CLICKED);
   Click();
+  if (SocialService* social = SocialService::Instance.Get()) social->Share(true);
 }
 
 void UIButton::Rank() { Click(); }

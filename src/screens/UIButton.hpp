@@ -8,7 +8,7 @@
 // button click first; each forwards to the part of the game that owns the work. Holds no state.
 class UIButton : public engine::Component {
  public:
-  // The games service's views; it is attached here when connected (the click is all for now).
+  // The games service's achievements and leaderboard views (signing in first when needed).
   void Achievements();
   // The back key's action; then the finger or toe statuses of a procedure in progress are
   // stored and both play flags are cleared.
@@ -30,6 +30,7 @@ class UIButton : public engine::Component {
   void Purchase();
   // Opens the coin offer.
   void PurchasePopUp();
+  // Shares the screen (into the player's album here), asking for the storage permission first.
   void Share();
   void Rank();
   void Rate();

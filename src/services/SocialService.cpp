@@ -91,7 +91,7 @@ void SocialService::Login(std::function<void(bool)> success) {
         store->SetInt(LOGIN_FAILED, 0);
       }
       if (success) success(true);
-      SetScore(StoredBestScore());
+      SetScore(ScoreManager::GetBestScore());
       return;
     }
     if (store) {
@@ -108,11 +108,6 @@ void SocialService::LogOut() {
     store->SetInt(IS_LOGGED_IN, 1);
     store->SetInt(LOGIN_FAILED, 0);
   }
-}
-
-std::int32_t SocialService::StoredBestScore() {
-  engine::Store* store = TheStore();
-  return store ? store->GetInt(CONSTANT::BEST_SCORE_KEY) : 0;
 }
 
 void SocialService::SetScore(std::int32_t score) {

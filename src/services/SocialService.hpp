@@ -61,9 +61,6 @@ class SocialService : public engine::Component {
   static void ShareOnFacebook(std::function<void(bool)> success) { (void)success; }
   static void InviteOnFacebook(std::function<void(bool)> success) { (void)success; }
 
-  // The best score in the store, reported after each sign-in.
-  static std::int32_t StoredBestScore();
-
  protected:
   void OnCreate() override;
   void OnStart() override;

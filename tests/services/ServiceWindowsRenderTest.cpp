@@ -85,7 +85,8 @@ TEST_F(ServiceWindowsRender, SharedResultsShowInTheAlbumAsThumbnails) {
   // The screen as drawn: the rose "Beautiful!" title band is not the plain wall everywhere.
   EXPECT_NE(PixelOf(album[0].file, {0.5f, 0.5f}), PixelOf(album[0].file, {0.02f, 0.02f}));
 
-  TapButton("NextClientButton");
+  // Back to the menu, where the album is.
+  TapButton("HomeButton");
   Seconds(2.0);
   TapButton(AlbumLayout::kAlbumButton);
   UIAlbumView& view = *UIAlbumView::Instance.Get();
@@ -123,8 +124,7 @@ TEST_F(ServiceWindowsRender, TheAchievementsWindowShowsReachedAndLockedTrophies)
   Start();
   for (int score : {5, 50}) SocialService::UnlockAchievement(SocialService::Instance->ACHIEVEMENT_IDS.at(score));
   Seconds(7.0);
-  TapButton("SettingsButton");
-  TapButton("AchievementsButton");
+  SocialService::ShowAchievement();
   Seconds(0.2);
   Draw();
   Keep("achievements.png");

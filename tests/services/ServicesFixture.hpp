@@ -34,28 +34,17 @@ struct ServicesFixture : GameSceneFixture {
     int reads = 0;
   };
 
-  // The engine's clock, reading the fixture's `now` as it is changed.
-  struct NowClock : engine::WallClock {
-    explicit NowClock(const engine::LocalDateTime& t) : time(t) {}
-    engine::LocalDateTime Now() const override { return time; }
-    const engine::LocalDateTime& time;
-  };
-
   TempDir data{"services"};
-  // Installs the clock at scene build; a test that replaces other seams calls it too.
-  std::function<void(engine::Scene&)> clockSeam;
   PictureRenderer pictures{{540, 960}};
-  engine::LocalDateTime now{2024, 3, 7, 9, 5, 12};
 
   void SetUp() override {
     GameSceneFixture::SetUp();
     renderer = &pictures;
     engine::Album::SetDataDirectory(data.path());
     // The plugin names pictures by the device's clock, the games service dates by the engine's:
-    // both read `now`.
-    engine::JavaClass::SetClock([this] { return now; });
-    clockSeam = [this](engine::Scene&) { engine->SetClock(std::make_unique<NowClock>(now)); };
-    replaceSeams = clockSeam;
+    // both read the session's fake clock.
+    clockStart = {2024, 3, 7, 9, 5, 12};
+    engine::JavaClass::SetClock([this] { return clock ? clock->Now() : clockStart; });
   }
   void TearDown() override {
     // Workers still making thumbnails finish before the album's folder goes.

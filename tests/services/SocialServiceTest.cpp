@@ -64,10 +64,7 @@ TEST_F(SocialServiceTest, SignsInAtStartUnlessThePlayerSignedOutAndTriesAgainAft
 }
 
 TEST_F(SocialServiceTest, AServiceSwitchedOffNeitherSignsInNorReports) {
-  replaceSeams = [this](engine::Scene& s) {
-    clockSeam(s);
-    s.FindComponent<SocialService>()->isEnabled = false;
-  };
+  replaceSeams = [](engine::Scene& s) { s.FindComponent<SocialService>()->isEnabled = false; };
   Start();
   EXPECT_FALSE(GamesService::IsAuthenticated());
   SocialService::Login([](bool) {});
@@ -90,7 +87,7 @@ TEST_F(SocialServiceTest, TheLeaderboardKeepsTheTenBestScoresOnceEachWithTheDayT
   EXPECT_EQ(Leaderboard()[0].score, 40);
   EXPECT_EQ(Leaderboard()[0].date, "2024-03-07 09:05:12");
 
-  now.day = 8;
+  clock->Set({2024, 3, 8, 9, 5, 12});
   for (int score : {10, 70, 40, 20, 30, 50, 60, 80, 90, 100, 110, 5}) SocialService::SetScore(score);
   const auto scores = Leaderboard();
   ASSERT_EQ(scores.size(), static_cast<size_t>(GamesService::kKeptScores));
@@ -101,11 +98,17 @@ TEST_F(SocialServiceTest, TheLeaderboardKeepsTheTenBestScoresOnceEachWithTheDayT
   ASSERT_NE(forty, scores.end());
   EXPECT_EQ(forty->date, "2024-03-07 09:05:12") << "a score reported again keeps its first day";
 
+  // A new best score of the game goes up with it.
+  ScoreManager::score = 130.75;
+  ScoreManager::Instance->SetBestScore([](bool) {});
+  EXPECT_EQ(Leaderboard().front().score, 130);
+  EXPECT_EQ(engine->store().GetInt(CONSTANT::BEST_SCORE_KEY), 130);
+
   // Committed with the frame: the next session finds them.
   Frame();
   engine::Store& s = engine->store();
   EXPECT_EQ(GamesService::Scores(CONSTANT::LEADERBOARD_ID).size(), 10u);
-  EXPECT_NE(s.GetString(GamesService::LeaderboardKey(CONSTANT::LEADERBOARD_ID)).find("\"score\":110"), std::string::npos);
+  EXPECT_NE(s.GetString(GamesService::LeaderboardKey(CONSTANT::LEADERBOARD_ID)).find("\"score\":130"), std::string::npos);
 }
 
 TEST_F(SocialServiceTest, ADamagedLeaderboardIsKeptAsideBeforeANewScoreReplacesIt) {
@@ -144,7 +147,7 @@ TEST_F(SocialServiceTest, AnAchievementIsReachedByItsExactScoreOnce) {
   // Reaching one again changes nothing and greets nobody (once the six greetings are over).
   for (int i = 0; i < 60 * 30 && UIBanner::Instance->IsShowing(); ++i) Frame();
   ASSERT_FALSE(UIBanner::Instance->IsShowing());
-  now.hour = 10;
+  clock->Set({2024, 3, 7, 10, 5, 12});
   ScoreManager::score = 75;
   Social().UnlockAchievement();
   EXPECT_EQ(Reached(75), "2024-03-07 09:05:12");
@@ -193,11 +196,12 @@ TEST_F(SocialServiceTest, WithoutTheServiceTheButtonsSayThereIsANetworkProblem) 
 
 TEST_F(SocialServiceTest, AGamesServiceButtonSignsInAgainAfterAFailedStart) {
   GamesService::SetSignInFails(true);
-  Start();
+  StartOnTheResult();
   ASSERT_FALSE(GamesService::IsAuthenticated());
   GamesService::SetSignInFails(false);
-  // The leaderboard button lives in the settings row of the menu.
-  TapButton("SettingsButton");
+  // The trophy buttons are on the visit's summary, after the result.
+  TapButton("NextClientButton");
+  Seconds(1.5);
   TapButton("LeaderboardButton");
   EXPECT_TRUE(GamesService::IsAuthenticated());
   EXPECT_EQ(Stored(SocialService::IS_LOGGED_IN), 0);

@@ -55,10 +55,22 @@ AutoTask PopUpPlay(AutoPlayer& player, engine::GameObject& seen) {
 
 bool ResultPlayWants(AutoPlayer& player, engine::GameObject& seen) { return MenuPlayWants(player, seen); }
 
+namespace {
+
+// The finished hand and foot are on this page (not on the visit's summary that follows it).
+bool OnTheFinishedDesign(const engine::GameObject& button) {
+  for (const engine::Transform* t = &button.transform(); t; t = t->Parent()) {
+    if (t->gameObject().name == "FinalResultPage") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen) {
   // The result page this player has shared already: a person presses share once per design.
   static engine::Handle<engine::GameObject> shared;
-  if (shared.Get() != &seen) {
+  if (shared.Get() != &seen && OnTheFinishedDesign(seen)) {
     // The hand and foot slide in for 1.3 s; a person admires them a little longer.
     co_await player.Wait(120);
     player.Midway();
