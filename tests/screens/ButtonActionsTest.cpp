@@ -20,6 +20,8 @@
 #include "layout/PageLayout.hpp"
 #include "platform/ui/Label.hpp"
 #include "services/SoundManager.hpp"
+#include "services/UIAlbumView.hpp"
+#include "services/UIGamesServiceView.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UI.hpp"
 
@@ -181,6 +183,11 @@ const std::vector<ButtonCase>& Table() {
          engine::GameObject* icon = &t.FindActive("SoundButton")->transform().Find("Icon")->gameObject();
          EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.file, "icon_sound_off.svg");
        }},
+      {"MenuAlbum", Page::Menu, "", "AlbumButton",
+       [](Actions& t) {
+         EXPECT_TRUE(UIAlbumView::Instance->IsOpen());
+         EXPECT_TRUE(t.Clicked());
+       }},
       {"MenuSettings", Page::Menu, "", "SettingsButton",
        [](Actions& t) {
          EXPECT_TRUE(t.Shown("SettingsMore"));
@@ -247,8 +254,16 @@ const std::vector<ButtonCase>& Table() {
        }},
       {"EndHome", Page::EndOfVisit, "", "HomeButton", [](Actions& t) { EXPECT_TRUE(t.BackOnTheMenu()); }},
       {"EndShare", Page::EndOfVisit, "", "ShareButton", [](Actions& t) { EXPECT_TRUE(t.Reported("share_button_clicked")); }},
-      {"EndLeaderboard", Page::EndOfVisit, "", "LeaderboardButton", [](Actions& t) { EXPECT_TRUE(t.Clicked()); }},
-      {"EndAchievements", Page::EndOfVisit, "", "AchievementsButton", [](Actions& t) { EXPECT_TRUE(t.Clicked()); }},
+      {"EndLeaderboard", Page::EndOfVisit, "", "LeaderboardButton",
+       [](Actions& t) {
+         EXPECT_TRUE(t.Clicked());
+         EXPECT_TRUE(UILeaderboardView::Instance->IsOpen());
+       }},
+      {"EndAchievements", Page::EndOfVisit, "", "AchievementsButton",
+       [](Actions& t) {
+         EXPECT_TRUE(t.Clicked());
+         EXPECT_TRUE(UIAchievementsView::Instance->IsOpen());
+       }},
       {"EndCoins", Page::EndOfVisit, "", "CoinDisplay",
        [](Actions& t) {
          t.Seconds(0.5);

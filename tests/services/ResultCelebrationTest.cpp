@@ -33,7 +33,7 @@ TEST_F(ResultCelebrationTest, TheAutomaticPlayerSharesEachResultOnceAndGoesOn) {
   AutoPlayer::Options options;
   options.levels = 1;
   AutoPlayer player(*engine, options);
-  for (int i = 0; i < 60 * 20 && !player.Finished() && !player.Failed(); ++i) {
+  for (int i = 0; i < 60 * 120 && !player.Finished() && !player.Failed(); ++i) {
     player.BeforeFrame();
     Frame();
   }

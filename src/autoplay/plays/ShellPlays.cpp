@@ -70,11 +70,11 @@ bool OnTheFinishedDesign(const engine::GameObject& button) {
 AutoTask ResultPlay(AutoPlayer& player, engine::GameObject& seen) {
   // The result page this player has shared already: a person presses share once per design.
   static engine::Handle<engine::GameObject> shared;
+  // The hand and foot slide in for 1.3 s; a person admires them a little longer.
+  co_await player.Wait(120);
+  player.Midway();
+  co_await player.Wait(30);
   if (shared.Get() != &seen && OnTheFinishedDesign(seen)) {
-    // The hand and foot slide in for 1.3 s; a person admires them a little longer.
-    co_await player.Wait(120);
-    player.Midway();
-    co_await player.Wait(30);
     // The picture is of the design: a person lets the confetti and the "+10 nails" settle first.
     std::function<bool()> settled = [&player] {
       return player.Find("Confetti") == nullptr && player.Find("Points") == nullptr;
