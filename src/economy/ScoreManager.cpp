@@ -21,8 +21,10 @@ int CutScore(double s) {
 
 void ScoreManager::IncreaseScore(std::int32_t) {
   if (!UIGamePlay::Instance) return;
+  const double before = score;
   score += kPointsPerRaise;
   UIGamePlayScore::UpdateCurrentScore(score);
+  SocialService::ReachAchievementsPassed(before, score);
 }
 
 int ScoreManager::GetBestScore() {

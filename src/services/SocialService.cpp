@@ -125,6 +125,15 @@ void SocialService::UnlockAchievement() {
   if (it != ACHIEVEMENT_IDS.end()) UnlockAchievement(it->second);
 }
 
+void SocialService::ReachAchievementsPassed(double from, double to) {
+  SocialService* service = Instance.Get();
+  if (!service || !(to > from)) return;
+  for (const auto& [score, id] : service->ACHIEVEMENT_IDS) {
+    const double at = static_cast<double>(score);
+    if (at > from && at <= to) UnlockAchievement(id);
+  }
+}
+
 void SocialService::UnlockAchievement(const std::string& id) {
   if (!engine::GamesService::IsAuthenticated()) return;
   engine::GamesService::ReportProgress(id, 100.0, [](bool) {});

@@ -50,6 +50,9 @@ class SocialService : public engine::Component {
   static void SetScore(std::int32_t score);
   // The achievement whose score is the current score cut to a whole number, if any.
   void UnlockAchievement();
+  // The score rose from `from` to `to`: every achievement whose score lies in (from, to] is
+  // reached, so a raise that steps over a score (5 or 75 with raises of ten) still reaches it.
+  static void ReachAchievementsPassed(double from, double to);
   static void UnlockAchievement(const std::string& id);
   static void ShowLeaderBoard();
   static void ShowAchievement();

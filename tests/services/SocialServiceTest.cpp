@@ -1,6 +1,7 @@
 // The games service as the player meets it: signing in (and trying again after a failure), the
 // best scores on the leaderboard, achievements reached by their exact scores once, and the
 // windows and messages the buttons open.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -233,3 +234,24 @@ TEST_F(SocialServiceTest, TheLeaderboardWindowRanksTheScoresWithOrdinals) {
 }
 
 }  // namespace
+
+// In play the score rises by ten a step; the achievements it steps over are reached on the way.
+TEST_F(SocialServiceTest, FinishedStepsReachTheAchievementsTheScorePasses) {
+  Start();
+  PressPlay();
+  const auto expectReached = [&](std::vector<int> reached) {
+    SCOPED_TRACE(ScoreManager::score);
+    for (const auto& [score, id] : Social().ACHIEVEMENT_IDS) {
+      const bool expected = std::find(reached.begin(), reached.end(), score) != reached.end();
+      EXPECT_EQ(Reached(score) != "not reached", expected) << "achievement " << score;
+    }
+  };
+  FinishManicureStep();
+  expectReached({5});
+  for (int i = 0; i < 4; ++i) FinishManicureStep();
+  expectReached({5, 50});
+  // The last manicure step brings the pedicure, whose steps count on.
+  Seconds(1.0);
+  for (int i = 0; i < 3; ++i) FinishPedicureStep();
+  expectReached({5, 50, 75});
+}
