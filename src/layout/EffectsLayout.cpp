@@ -72,20 +72,37 @@ void BuildStepFinish(engine::GameObject& pool, GameController& game) {
   game.stepFinishEffects = {&burst, &ring};
 }
 
-void BuildCelebration(engine::GameObject& pool, GameController& game) {
-  engine::GameObject& root = ToolKit::Child(pool, "Celebration", {0.0f, 0.0f, -1.0f});
+// A celebration's bursts: six pieces of confetti, sparkles and stars thrown one after another
+// at random places of the given ranges.
+struct ConfettiShape {
+  float wait;
+  glm::vec2 xRange;
+  glm::vec2 yRange;
+  int count;
+  float speed;
+  float size;
+};
+
+CelebrationParticleSystem& AddConfetti(engine::GameObject& root, const ConfettiShape& shape) {
   auto& celebration = root.AddComponent<CelebrationParticleSystem>();
-  celebration.maxWaitForNextParticle = 0.12f;
-  celebration.minRandomXRange = -2.0f;
-  celebration.maxRandomXRange = 2.0f;
-  celebration.minRandomYRange = -1.0f;
-  celebration.maxRandomYRange = 3.5f;
+  celebration.maxWaitForNextParticle = shape.wait;
+  celebration.minRandomXRange = shape.xRange.x;
+  celebration.maxRandomXRange = shape.xRange.y;
+  celebration.minRandomYRange = shape.yRange.x;
+  celebration.maxRandomYRange = shape.yRange.y;
   const char* const pieces[] = {kConfetti[0], "sparkle.svg", kConfetti[1], "ui_star.svg", kConfetti[3], kConfetti[2]};
   for (int i = 0; i < 6; ++i) {
-    engine::ParticleSystem& burst = Puff(root, "Burst" + std::to_string(i), pieces[i], 14, 4.0f, 0.4f);
+    engine::ParticleSystem& burst =
+        Puff(root, "Burst" + std::to_string(i), pieces[i], shape.count, shape.speed, shape.size);
     burst.gameObject().SetActive(false);
     celebration.particleSystems.push_back(&burst);
   }
+  return celebration;
+}
+
+void BuildCelebration(engine::GameObject& pool, GameController& game) {
+  engine::GameObject& root = ToolKit::Child(pool, "Celebration", {0.0f, 0.0f, -1.0f});
+  auto& celebration = AddConfetti(root, {0.12f, {-2.0f, 2.0f}, {-1.0f, 3.5f}, 14, 4.0f, 0.4f});
   root.SetActive(false);
   game.celebration = &celebration;
 }
@@ -97,19 +114,8 @@ void EffectsLayout::BuildResultCelebration(engine::GameObject& result) {
   engine::GameObject& root = ToolKit::Child(result, "ResultCelebration", {0.0f, 0.0f, -1.0f});
 
   engine::GameObject& bursts = ToolKit::Child(root, "Confetti");
-  auto& celebration = bursts.AddComponent<CelebrationParticleSystem>();
-  celebration.maxWaitForNextParticle = 0.18f;
-  celebration.minRandomXRange = -2.3f;
-  celebration.maxRandomXRange = 2.3f;
-  celebration.minRandomYRange = -0.5f;
-  celebration.maxRandomYRange = 3.8f;
-  const char* const pieces[] = {kConfetti[0], "sparkle.svg", kConfetti[1], "ui_star.svg", kConfetti[3], kConfetti[2]};
-  for (int i = 0; i < 6; ++i) {
-    engine::ParticleSystem& burst = Puff(bursts, "Burst" + std::to_string(i), pieces[i], 16, 4.5f, 0.42f);
-    burst.space = engine::ParticleSpace::World;
-    burst.gameObject().SetActive(false);
-    celebration.particleSystems.push_back(&burst);
-  }
+  auto& celebration = AddConfetti(bursts, {0.18f, {-2.3f, 2.3f}, {-0.5f, 3.8f}, 16, 4.5f, 0.42f});
+  for (auto& burst : celebration.particleSystems) burst->space = engine::ParticleSpace::World;
   // The clip only keeps time: at its end the bursts stop coming and the last ones fade.
   auto& timer = bursts.AddComponent<engine::Animator>();
   engine::Handle<CelebrationParticleSystem> stop(&celebration);
