@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-preset="${1:-debug}"
+# CI runs the suite once, built with AddressSanitizer + UBSan: the same tests as the debug build
+# and more checks, in half the time of building and running both on a two-core machine.
+if [ "${CI:-}" = "true" ]; then preset="${1:-asan}"; else preset="${1:-debug}"; fi
 extra=()
 # CI keeps line tables only (enough for sanitizer and crash traces): half the compile time of
 # full debug information, which matters on a two-core machine.

@@ -1,6 +1,6 @@
 // The kill test: a running game is killed (SIGKILL, no chance to clean up) at random moments, many
 // times over, and every restart must find an intact store and go on from where the killed game
-// had got to. Run by CI as its own program (build/debug/kill_test); bounded in time, each round
+// had got to. Run by CI as its own program (build/asan/kill_test); bounded in time, each round
 // well under two seconds. NAIL_KILL_ROUNDS sets the number of rounds (default 40).
 #include <chrono>
 #include <cstdlib>
