@@ -23,8 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What one round runs. When the automatic player lands, the round plays instead of idling on the
-// menu, and this becomes {"--headless", "--autoplay", "1"}.
+// What one round runs: the automatic player goes on playing from wherever the store says.
 const std::vector<std::string> kRound = {"--headless", "--autoplay", "1000"};
 
 // The progress a restart must resume from, in the order it only ever grows.
@@ -41,7 +40,10 @@ Progress ReadProgress(const engine::SqliteStore& store) {
 pid_t Start(const fs::path& data, unsigned seed) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  std::vector<std::string> args = {NAIL_EXE};
+  // NAIL_KILL_GAME plays another build of the game (CI kills the release one, whose start fits
+  // well inside a round, while this test itself is built with the sanitizers).
+  const char* game = std::getenv("NAIL_KILL_GAME");
+  std::vector<std::string> args = {game && *game ? game : NAIL_EXE};
   args.insert(args.end(), kRound.begin(), kRound.end());
   for (const std::string& extra : {std::string("--seed"), std::to_string(seed), std::string("--data-dir"), data.string()}) {
     args.push_back(extra);
