@@ -1,10 +1,13 @@
 // Frame cost at 1080x1920 offscreen: a bare clear + present, frames with paint stamps inside
 // nail masks (steady, one new stamp per frame, and everything moving), measured in one run so the
-// ratio to the bare frame is meaningful. Each frame ends by reading one pixel back, which waits
-// for the GPU, so queued-but-unfinished work cannot flatter any case.
+// ratio to the bare frame is meaningful. CPU is the whole process's (the GL driver rasterises on
+// threads of its own). Every presented frame is waited for (the renderer does so without a
+// display, and the bare frame reads a pixel back), so queued-but-unfinished work cannot flatter
+// any case; a steady frame presents nothing, since nothing in it changed.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ World& Shared() {
     DisplayOptions options;
     options.size = {1080, 1920};
     options.vsync = false;
+    options.rasterCacheDir = std::filesystem::path();
     w.display = Display::Create(options, error);
     if (!w.display) return w;
     w.engine = std::make_unique<Engine>();
@@ -91,20 +95,23 @@ void Populate(World& w, int stamps) {
 
 void Frame(World& w) {
   w.engine->Frame(1.0 / 60.0);
-  w.renders->DrawFrame(*w.engine);
-  Sync(w);
-  w.display->renderer().Present();
+  w.renders->Render(*w.engine);
 }
 
+// SDL alone: clear the window, wait for it, present.
 void BareClearPresent(benchmark::State& state) {
   World& w = Shared();
   if (!w.display) return state.SkipWithError("offscreen video driver unavailable");
   Populate(w, 0);
+  SDL_Renderer* sdl = static_cast<SdlRenderer*>(&w.display->renderer())->sdl();
   for (auto _ : state) {
-    w.display->renderer().BeginFrame(Color(1, 1, 1, 1));
+    SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
+    SDL_RenderClear(sdl);
     Sync(w);
-    w.display->renderer().Present();
+    SDL_RenderPresent(sdl);
   }
+  // The renderer's own frames must not take the window as it was left.
+  w.display->renderer().Invalidate();
 }
 
 // mode 0: nothing changes between frames; 1: one new stamp per frame (painting); 2: every mask
@@ -188,12 +195,14 @@ void ZoomedNail(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BareClearPresent)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BareClearPresent)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(MaskedStamps)
     ->ArgsProduct({{500, 2000, 5000}, {0, 1, 2}})
     ->ArgNames({"stamps", "mode"})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 BENCHMARK(ZoomedNail)->Arg(500)->ArgName("stamps")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -6,6 +6,7 @@
 #include "core/GlobalData.hpp"
 #include "core/LevelController.hpp"
 #include "platform/Log.hpp"
+#include "platform/RenderSystem.hpp"
 #include "platform/Scene.hpp"
 
 engine::GameObject* ToolPoolerView::ToolAt(size_t i) const {
@@ -46,5 +47,26 @@ void ToolPoolerView::PoolTools(bool isSingleFingerMode) {
     if (!step->tools[i] || !point) continue;
     engine::GameObject& tool = scene().Instantiate(step->tools[i], point);
     tool.transform().SetLocalPosition(point->LocalPosition() + glm::vec3(0.0f, -10.0f, 0.0f));
+  }
+}
+
+void ToolPoolerView::PrepareArt(engine::RenderSystem& renders) {
+  LevelController* lc = Controller::Level();
+  const Client* client = lc ? lc->GetClient() : nullptr;
+  if (!client) return;
+  // The procedure under way, else the manicure, which comes first.
+  const bool pedicure = GlobalData::isPlayingPedicure;
+  const int position = pedicure ? lc->GetPedicureStepIndex() : lc->GetManicureStepIndex();
+  for (int next = position; next <= position + 1; ++next) {
+    const Step* step = nullptr;
+    if (pedicure && next >= 1 && next <= static_cast<int>(client->pedicureSteps.size())) {
+      step = client->pedicureSteps[static_cast<size_t>(next - 1)];
+    } else if (!pedicure && next >= 1 && next <= static_cast<int>(client->manicureSteps.size())) {
+      step = client->manicureSteps[static_cast<size_t>(next - 1)];
+    }
+    if (!step) continue;
+    for (size_t i = 0; i < step->tools.size() && i < poolPoints.size(); ++i) {
+      if (engine::Transform* point = poolPoints[i].Get(); point && step->tools[i]) renders.Prepare(step->tools[i], point, false);
+    }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ArtPreparer.hpp"
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Transform.hpp"
@@ -11,8 +12,9 @@
 // A tool is made as a child of its pool point with the point's own local position plus
 // (0, -10, 0); its enable handler (run while it is made) starts its entry tweens, which take
 // over its local y from the next tween update. Tools live until the next PoolTools or
-// DestroyAllTools.
-class ToolPoolerView : public engine::Component {
+// DestroyAllTools. While the game idles, the tools of the step being played and of the one after
+// it are prepared (their art rasterised ahead), so pooling them never waits for art.
+class ToolPoolerView : public engine::Component, public engine::ArtPreparer {
  public:
   std::vector<engine::Handle<engine::Transform>> poolPoints;
 
@@ -25,4 +27,6 @@ class ToolPoolerView : public engine::Component {
   void DestroyAllTools();
   // The tool standing at pool point i now (what DestroyAllTools would remove), or null.
   engine::GameObject* ToolAt(size_t i) const;
+
+  void PrepareArt(engine::RenderSystem& renders) override;
 };

@@ -69,7 +69,7 @@ glm::vec3 Camera::ScreenToWorld(const glm::vec3& screen) const {
 }
 
 Tween Camera::TweenOrthoSize(float end, float seconds) {
-  if (RenderSystem* system = RenderSystem::Current()) system->PrepareZoom(*this, end);
+  if (RenderSystem* system = RenderSystem::Current()) system->PrepareZoom(*this, end, seconds);
   return engine().tweens().To(this, [this] { return orthographicSize; }, [this](float s) { orthographicSize = s; }, end, seconds);
 }
 

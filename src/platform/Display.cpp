@@ -1,19 +1,23 @@
 #include "platform/Display.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 #include <SDL2/SDL.h>
 
 #include "platform/AppInfo.hpp"
+#include "platform/CacheDir.hpp"
 #include "platform/DeviceServices.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SafeFiles.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/backend/sdl/FontLibrary.hpp"
+#include "platform/backend/sdl/RasterDiskCache.hpp"
 #include "platform/backend/sdl/SdlRenderer.hpp"
 #include "platform/backend/sdl/SvgRasteriser.hpp"
 
@@ -26,11 +30,15 @@ struct Display::Impl {
   std::string rendererName;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
+  // The display waits for its refresh on present.
+  bool vsync = false;
   Uint64 lastFrame = 0;
   // Where the window was and how large before it went fullscreen.
   glm::ivec2 windowedSize{540, 960};
   glm::ivec2 windowedPosition{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
   bool inBackground = false;
+  Uint64 deadline = 0;
+  long long presentedSeen = 0;
 
   ~Impl() {
     renderer.reset();
@@ -91,8 +99,12 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
   const bool driverAsked = driverEnv && *driverEnv;
   const std::string advice = driverAsked ? " Run with --headless to play without a window."
                                          : " Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display.";
-  // The font files are looked up while the window and its GL context are made.
+  // The font files are looked up, and the art the last run's first frame showed is read from
+  // the raster cache, while the window and its GL context are made.
   FontLibrary::Instance().DiscoverInBackground();
+  const std::filesystem::path cache = options.rasterCacheDir ? *options.rasterCacheDir : CacheDir::Resolve();
+  auto rasters = std::make_shared<RasterDiskCache>(cache.empty() ? cache : cache / "rasters");
+  rasters->Preload();
   // Touch is read from finger events; synthesised mouse events would double every tap.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -147,6 +159,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     if (impl->sdlRenderer && SDL_GetRendererInfo(impl->sdlRenderer, &info) == 0 && std::string(info.name) == driver &&
         SDL_RenderTargetSupported(impl->sdlRenderer)) {
       impl->rendererName = driver;
+      impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       break;
     }
     failures += std::string(failures.empty() ? "" : "; ") + driver + ": " + (impl->sdlRenderer ? "no render targets" : SDL_GetError());
@@ -158,6 +171,10 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     return nullptr;
   }
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer);
+  // Without a display, frames are drawn only when something waits for them.
+  const char* videoDriver = SDL_GetCurrentVideoDriver();
+  impl->renderer->SetFinishEachFrame(videoDriver && std::string(videoDriver) == "offscreen");
+  impl->renderer->sprites().SetDiskCache(std::move(rasters));
   return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
@@ -214,6 +231,12 @@ void Display::PumpEvents(Engine& engine) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.renderer->RefreshOutputSize();
+        // The renderer shows a changed frame only; a window whose pixels were lost or resized
+        // gets the whole frame again.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          d.renderer->Invalidate();
+        }
         // Sound pauses while the game is not in front (a phone call, another window).
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
           if (AudioSystem* audio = AudioSystem::Current()) audio->SetPaused(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
@@ -281,24 +304,35 @@ void Display::PumpEvents(Engine& engine) {
 }
 
 double Display::WaitFrame(int targetFrameRate) {
+  Impl& d = *impl_;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double target = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
+  const Uint64 slot = static_cast<Uint64>(target * frequency);
   Uint64 now = SDL_GetPerformanceCounter();
-  if (impl_->lastFrame == 0) {
-    impl_->lastFrame = now;
+  const long long presented = d.renderer->stats().presented;
+  const bool presentedLast = presented != d.presentedSeen;
+  d.presentedSeen = presented;
+  if (d.lastFrame == 0) {
+    d.lastFrame = now;
+    d.deadline = now + slot;
     return target > 0.0 ? target : 1.0 / 60.0;
   }
-  double elapsed = static_cast<double>(now - impl_->lastFrame) / frequency;
-  if (elapsed < target) {
-    // Sleep most of the remainder, then spin the last millisecond for an even frame rate.
-    const double remaining = target - elapsed;
-    if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000.0));
-    do {
-      now = SDL_GetPerformanceCounter();
-      elapsed = static_cast<double>(now - impl_->lastFrame) / frequency;
-    } while (elapsed < target);
+  // A present that waited for the display's refresh has paced the frame already; sleeping on top
+  // of it would miss the next refresh. A present that returned at once (no refresh to wait for)
+  // paces nothing, and neither does a frame that showed nothing new.
+  const double sincePresent = static_cast<double>(now - d.lastFrame) / frequency;
+  const bool paced = d.vsync && presentedLast && sincePresent >= 0.75 * target;
+  if (slot > 0 && !paced && now < d.deadline) {
+    // Sleep to the deadline: the thread wakes within a fraction of a millisecond of it, which is
+    // well inside a frame, and spinning for the rest would burn a core.
+    std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<long long>(static_cast<double>(d.deadline - now) / frequency * 1e9)));
+    now = SDL_GetPerformanceCounter();
   }
-  impl_->lastFrame = now;
+  const double elapsed = static_cast<double>(now - d.lastFrame) / frequency;
+  d.lastFrame = now;
+  // Deadlines follow one another a slot apart, so sleeps that end late do not add up; after a
+  // frame that ran long, or one the display paced, the next slot starts now.
+  d.deadline = paced || now > d.deadline + slot ? now + slot : d.deadline + slot;
   return elapsed;
 }
 

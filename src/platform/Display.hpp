@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct DisplayOptions {
   std::string title;
   // The window icon as SVG text (empty: the platform's default icon).
   std::string iconSvg;
+  // Where rasterised art is kept between runs: unset, the user's cache directory (CacheDir);
+  // an empty path keeps nothing (tests).
+  std::optional<std::filesystem::path> rasterCacheDir;
 };
 
 // The game window and its renderer (SDL2 with the opengl or opengles2 backend, which give the
@@ -69,9 +73,10 @@ class Display {
   // Sleeps until an event arrives or `timeoutMs` passes (events stay queued for PumpEvents).
   void WaitForEvent(int timeoutMs);
 
-  // Waits until at least 1/targetFrameRate seconds have passed since the previous call (no wait
-  // when targetFrameRate <= 0) and returns the real time since then, for Engine::Frame. The first
-  // call returns one target frame.
+  // Sleeps until the frame's deadline, 1/targetFrameRate seconds after the previous one (no wait
+  // when targetFrameRate <= 0, nor after a present the display's refresh already paced), and
+  // returns the real time since the previous call, for Engine::Frame. Never spins. The first call
+  // returns one target frame.
   double WaitFrame(int targetFrameRate);
 
   // Screenshots: the renderer keeps a copy of a presented frame when asked to, because a window's

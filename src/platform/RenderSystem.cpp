@@ -6,11 +6,13 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/ArtPreparer.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Renderer.hpp"
+#include "platform/Scene.hpp"
 #include "platform/SpriteMask.hpp"
 #include "platform/SpriteRequestRecorder.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -110,6 +112,7 @@ struct RenderSystem::Impl {
   std::vector<ScreenDrawable*> screenOrder;
   int nextLayerId = 1;
   long long frame = 0;
+  int idleFrames = 0;
   bool reportedNoLayers = false;
 };
 
@@ -131,7 +134,6 @@ void RenderSystem::Register(ScreenDrawable* drawable) {
 void RenderSystem::Unregister(ScreenDrawable* drawable) { std::erase(screen_, drawable); }
 
 void RenderSystem::Render(Engine& engine) {
-  if (!warmedUp_) WarmUp(engine);
   DrawFrame(engine);
   if (captureRequested_) {
     captureRequested_ = false;
@@ -142,6 +144,62 @@ void RenderSystem::Render(Engine& engine) {
     capture_.clear();
   }
   renderer_.Present();
+  // Idle frames prepare what the scene holds but does not show yet.
+  impl_->idleFrames = renderer_.LastFrameUnchanged() ? impl_->idleFrames + 1 : 0;
+  if (impl_->idleFrames == kIdleFramesBetweenPreparing) {
+    impl_->idleFrames = 0;
+    PrepareHidden(engine);
+  }
+}
+
+void RenderSystem::CollectHidden(Transform& node, bool hidden, const glm::mat4& worldToScreen, Renderer& recorder) {
+  GameObject& go = node.gameObject();
+  hidden = hidden || !go.ActiveSelf();
+  if (hidden) {
+    for (const auto& component : go.Components()) {
+      if (auto* drawable = dynamic_cast<WorldDrawable*>(component.get())) drawable->PrepareWorld(recorder, worldToScreen);
+    }
+  }
+  for (Transform* child : node.Children()) CollectHidden(*child, hidden, worldToScreen, recorder);
+}
+
+void RenderSystem::PrepareHidden(Engine& engine) {
+  SpriteRequestRecorder recorder(renderer_);
+  // Screen art first, what fits is prepared: the pages and panels of the UI come back most.
+  for (ScreenDrawable* d : screen_) d->DrawHidden(recorder, nullptr);
+  if (Camera* camera = Camera::Main()) {
+    const glm::mat4 worldToScreen = camera->WorldToScreenMatrix(renderer_.OutputSize());
+    for (Transform* root : engine.scene().Roots()) CollectHidden(*root, false, worldToScreen, recorder);
+  }
+  if (!recorder.Requests().empty()) renderer_.PrefetchSprites(recorder.Requests(), false);
+  for (Transform* root : engine.scene().Roots()) AskPreparers(*root);
+}
+
+void RenderSystem::AskPreparers(Transform& node) {
+  for (const auto& component : node.gameObject().Components()) {
+    if (auto* preparer = dynamic_cast<ArtPreparer*>(component.get())) preparer->PrepareArt(*this);
+  }
+  for (Transform* child : node.Children()) AskPreparers(*child);
+}
+
+void RenderSystem::Prepare(GameObject& root, bool soon) {
+  SpriteRequestRecorder recorder(renderer_);
+  if (Camera* camera = Camera::Main()) {
+    CollectHidden(root.transform(), true, camera->WorldToScreenMatrix(renderer_.OutputSize()), recorder);
+  }
+  for (ScreenDrawable* d : screen_) d->DrawHidden(recorder, &root.transform());
+  if (!recorder.Requests().empty()) renderer_.PrefetchSprites(recorder.Requests(), soon);
+}
+
+void RenderSystem::Prepare(const Template& recipe, Transform* parent, bool soon) {
+  if (!recipe) return;
+  Scene& scene = parent ? parent->gameObject().scene() : Engine::Current()->scene();
+  // Inactive from the start, so no handler of the copy ever runs.
+  GameObject& holder = scene.CreateObject("Prepared " + recipe.name, parent);
+  holder.SetActive(false);
+  GameObject& copy = scene.Instantiate(recipe, holder);
+  Prepare(copy, soon);
+  scene.Destroy(holder);
 }
 
 bool RenderSystem::TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const {
@@ -152,7 +210,6 @@ bool RenderSystem::TakeCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size
 }
 
 void RenderSystem::WarmUp(Engine& engine) {
-  warmedUp_ = true;
   SpriteRequestRecorder recorder(renderer_);
   // The walk must not disturb the real mask layers: it runs on layer state of its own.
   std::map<MaskLayerKey, MaskLayerState> layers;
@@ -364,7 +421,8 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   state.signatures.swap(signatures);
 }
 
-void RenderSystem::PrepareZoom(const Camera& camera, float targetOrthographicSize) {
+void RenderSystem::PrepareZoom(const Camera& camera, float targetOrthographicSize, float seconds) {
+  renderer_.HoldArtSizes(seconds);
   const float pixelsPerUnit = camera.PixelsPerUnit(renderer_.OutputSize(), targetOrthographicSize);
   const Scene& scene = camera.scene();
   for (WorldDrawable* d : Drawables()) {

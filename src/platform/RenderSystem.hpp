@@ -12,9 +12,12 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Renderer;
 class Scene;
+class Transform;
 class WorldDrawable;
+struct Template;
 struct MaskLayerKey;
 
 // Something drawn in screen space after the world (UI canvases). DrawScreen receives the frame's
@@ -25,6 +28,13 @@ class ScreenDrawable {
   // Lower orders draw first; equal orders keep registration order.
   virtual int DrawOrder() const = 0;
   virtual void DrawScreen(Renderer& renderer) = 0;
+  // Draws what the drawable holds but does not show now (its inactive parts, or all of
+  // `subtree`'s part of it when given) as it would be drawn if shown, so its art can be prepared
+  // ahead. The renderer given only records.
+  virtual void DrawHidden(Renderer& renderer, const Transform* subtree) {
+    (void)renderer;
+    (void)subtree;
+  }
 };
 
 // Draws each frame, in Render(): clear with the main camera's background colour, the world
@@ -49,19 +59,32 @@ class RenderSystem : public EngineSystem {
   void Register(ScreenDrawable* drawable);
   void Unregister(ScreenDrawable* drawable);
 
-  // The first call runs WarmUp() before drawing.
+  // Draws the frame and presents it. The renderer makes the art a frame shows and lacks all at
+  // once (in parallel) when the frame ends, and only what is not hidden.
   void Render(Engine& engine) override;
   // Walks the coming frame without drawing it, collecting the sprites it shows at their drawn
-  // scales, and has the renderer rasterise them all at once (in parallel), so the first frame
-  // does not rasterise its art one sprite after another. Draws nothing and changes no state a
-  // frame depends on: the next frame looks the same with or without it.
+  // scales, and has the renderer rasterise them all at once (in parallel). Draws nothing and
+  // changes no state a frame depends on: the next frame looks the same with or without it.
   void WarmUp(Engine& engine);
   // Everything Render() does except presenting: tests read the pixels back afterwards.
   void DrawFrame(Engine& engine);
 
   // Rasterises the sprites on screen for the scale they will have once `camera` reaches
-  // `targetOrthographicSize`; call when a zoom starts.
-  void PrepareZoom(const Camera& camera, float targetOrthographicSize);
+  // `targetOrthographicSize`, and has the zoom's frames draw the art it already has for the
+  // `seconds` it lasts rather than make every size it passes; call when a zoom starts.
+  void PrepareZoom(const Camera& camera, float targetOrthographicSize, float seconds = 0.0f);
+
+  // Has the art of `root` and everything under it (inactive parts too) rasterised in the
+  // background at the size it would be drawn now, so showing it later does not wait: the next
+  // screen, the next step's tools.
+  void Prepare(GameObject& root, bool soon = true);
+  // The same for a template not copied yet: a copy is made under `parent`, inactive (so nothing
+  // of it runs), measured and destroyed at the end of the frame. `soon`: it shows within moments
+  // (a page change), so it goes before art merely prepared while idle.
+  void Prepare(const Template& recipe, Transform* parent, bool soon = true);
+  // While frames show nothing new, inactive art in the scene (built but not shown yet) and the art
+  // of every ArtPreparer's coming objects is prepared this often.
+  static constexpr int kIdleFramesBetweenPreparing = 30;
 
   // Screen capture: the next Render() reads its finished frame back before presenting it, so
   // the pixels are there for whoever waits for the end of that frame (every share asked for in
@@ -75,6 +98,11 @@ class RenderSystem : public EngineSystem {
  private:
   struct Impl;
   void DrawWorld(const Scene& scene, const glm::mat4& worldToScreen);
+  // Records the world drawables of `node`'s subtree that are hidden (all of them with `all`).
+  void CollectHidden(Transform& node, bool hidden, const glm::mat4& worldToScreen, Renderer& recorder);
+  // Asks every ArtPreparer under `node` to prepare the art it will make.
+  void AskPreparers(Transform& node);
+  void PrepareHidden(Engine& engine);
   MaskLayerKey MaskKeyOf(const WorldDrawable& drawable) const;
   // Brings a masked run's layer up to date (new stamps, mask) and records how the run shows.
   void PrepareMaskedRun(size_t group, const glm::mat4& worldToScreen);
@@ -82,7 +110,6 @@ class RenderSystem : public EngineSystem {
   Renderer& renderer_;
   // What the frame's draws go to: the renderer, or a recorder during WarmUp().
   Renderer* target_;
-  bool warmedUp_ = false;
   bool captureRequested_ = false;
   bool captured_ = false;
   std::vector<std::uint8_t> capture_;

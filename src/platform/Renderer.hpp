@@ -31,11 +31,13 @@ struct DrawParams {
   bool screenSpace = false;
 };
 
-// A sprite a frame draws and its on-screen scale, as the renderer would rasterise it.
+// A sprite a frame draws and its on-screen scale, as the renderer would rasterise it, and where
+// it would be drawn (its SVG units to screen pixels).
 struct SpriteRequest {
   Sprite sprite;
   float pixelsPerSvgUnit = 1.0f;
   bool screenSpace = false;
+  glm::mat4 toScreen{1.0f};
 };
 
 // One mask shape of a masked layer: the alpha of `sprite` drawn through `toScreen`.
@@ -85,9 +87,13 @@ class Renderer {
   virtual void PushClipRect(const glm::vec4& rect) = 0;
   virtual void PopClipRect() = 0;
 
-  // Frame hooks, called by the render system; the headless twin ignores them.
+  // Frame hooks, called by the render system; the headless twin ignores them. A renderer may
+  // keep what it showed last: Present() then shows nothing new when the frame drew the same.
   virtual void BeginFrame(const Color& clearColor) { (void)clearColor; }
   virtual void Present() {}
+  // The shown pixels are gone or stale (the window was exposed or resized, the device or its
+  // render targets were reset): the next frame is drawn whole.
+  virtual void Invalidate() {}
   // The current frame (call before Present) as tightly packed RGBA rows, top row first.
   // False when nothing can be read (headless, or the read failed).
   virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
@@ -101,6 +107,10 @@ class Renderer {
     (void)sprite;
     (void)pixelsPerSvgUnit;
   }
+  // For the next `seconds` (a zoom or a pan under way), world art drawn at a size it has no
+  // raster for is drawn with a raster of another size it has, and no new size is made; after
+  // them the sizes shown are made. Art with no raster at all is made as ever.
+  virtual void HoldArtSizes(float seconds) { (void)seconds; }
   // Rasterises every requested sprite that has no raster yet, in parallel where the backend can;
   // afterwards drawing them at those scales rasterises nothing. The pixels are the same as lazy
   // rasterising gives.
@@ -109,6 +119,17 @@ class Renderer {
       if (!r.screenSpace) PrepareSprite(r.sprite, r.pixelsPerSvgUnit);
     }
   }
+
+  // Asks for the requested sprites to be rasterised in the background, for art that is not shown
+  // yet. `soon`: it will show within moments (the page a change brings in), so it goes before
+  // art merely prepared while idle, which is left for when it shows if it does not fit the
+  // renderer's memory for art. Never waits.
+  virtual void PrefetchSprites(const std::vector<SpriteRequest>& requests, bool soon) {
+    (void)requests;
+    (void)soon;
+  }
+  // True when the last presented frame showed nothing new: a good time for background work.
+  virtual bool LastFrameUnchanged() const { return false; }
 
   // Offscreen layers for sprite masks. Between BeginLayer and EndLayer, draws go into layer `id`,
   // which covers `screenRect` (x, y, width, height in screen pixels; draws keep using screen

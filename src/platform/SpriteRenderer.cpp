@@ -36,6 +36,14 @@ void SpriteRenderer::DrawWorld(Renderer& renderer, const glm::mat4& worldToScree
   renderer.DrawSprite(sprite, worldToScreen * SpriteToWorld(transform().LocalToWorld()), params);
 }
 
+void SpriteRenderer::PrepareWorld(Renderer& renderer, const glm::mat4& worldToScreen) {
+  if (!sprite) return;
+  DrawParams params;
+  params.flipX = flipX;
+  params.flipY = flipY;
+  renderer.DrawSprite(sprite, worldToScreen * SpriteToWorld(transform().LocalToWorld()), params);
+}
+
 std::uint64_t SpriteRenderer::DrawSignature() const {
   std::uint64_t h = HashMix(DrawSerial(), transform().Version());
   h = HashMix(h, reinterpret_cast<std::uintptr_t>(&transform()));

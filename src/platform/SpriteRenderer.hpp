@@ -27,6 +27,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
   Tween FadeTo(float alpha, float seconds);
 
   void DrawWorld(Renderer& renderer, const glm::mat4& worldToScreen) override;
+  void PrepareWorld(Renderer& renderer, const glm::mat4& worldToScreen) override;
   std::uint64_t DrawSignature() const override;
   const Transform& DrawTransform() const override { return transform(); }
   const Scene& DrawScene() const override { return scene(); }

@@ -10,7 +10,7 @@ void SpriteRequestRecorder::DrawSprite(const Sprite& sprite, const glm::mat4& to
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   const float scale = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1])));
   if (scale * std::max(size.x, size.y) < 0.25f) return;
-  requests_.push_back(SpriteRequest{sprite, scale, params.screenSpace});
+  requests_.push_back(SpriteRequest{sprite, scale, params.screenSpace, toScreen});
 }
 
 void SpriteRequestRecorder::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) {

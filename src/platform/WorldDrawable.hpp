@@ -27,6 +27,9 @@ class WorldDrawable {
 
   // Draws with `worldToScreen` (the camera's matrix) into whatever the renderer targets.
   virtual void DrawWorld(Renderer& renderer, const glm::mat4& worldToScreen) = 0;
+  // Draws as DrawWorld would once shown at full opacity (a fade or a tween brings it in later),
+  // into a renderer that only records, so its art can be prepared ahead.
+  virtual void PrepareWorld(Renderer& renderer, const glm::mat4& worldToScreen) { DrawWorld(renderer, worldToScreen); }
   // Changes whenever what DrawWorld draws would change (transform, colour, art); lets the render
   // system keep a masked layer's pixels across frames.
   virtual std::uint64_t DrawSignature() const = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/RenderSystem.hpp"
 #include "platform/Tween.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
@@ -62,6 +63,8 @@ void UI::SetPanelAlpha(float alpha) {
 
 void UI::BeginChange(Request request) {
   changing_ = true;
+  // The new page's art is made while the panel fades in, so the page shows without a wait.
+  if (engine::RenderSystem* renders = engine::RenderSystem::Current()) renders->Prepare(request.page, CanvasTransform());
   if (auto* panel = iLoadingPanel.Get()) {
     engine::GameObject& panelObject = panel->gameObject();
     panelObject.SetActive(true);

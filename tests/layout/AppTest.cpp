@@ -42,7 +42,9 @@ struct GameRun {
 GameRun RunGame(const std::string& env, const std::string& args) {
   const TempDir errDir("app-errors");
   const fs::path err = errDir.path() / "stderr.txt";
-  const std::string command = env + " " + NAIL_EXE + " " + args + " >/dev/null 2>" + err.string();
+  // Rasterised art is kept out of the user's cache directory.
+  const fs::path cache = fs::temp_directory_path() / "nail_app_test_cache";
+  const std::string command = "XDG_CACHE_HOME=" + cache.string() + " " + env + " " + NAIL_EXE + " " + args + " >/dev/null 2>" + err.string();
   const int raw = std::system(command.c_str());
   std::ifstream in(err);
   std::stringstream text;

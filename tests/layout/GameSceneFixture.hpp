@@ -130,6 +130,7 @@ struct GameSceneFixture : ::testing::Test {
     engine::DisplayOptions options;
     options.size = size;
     options.vsync = false;
+    options.rasterCacheDir = std::filesystem::path();  // nothing kept between tests
     display = engine::Display::Create(options, error);
     return display != nullptr;
   }

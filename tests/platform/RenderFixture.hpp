@@ -44,6 +44,7 @@ class RenderFixture : public ::testing::Test {
     DisplayOptions options;
     options.size = size;
     options.vsync = false;
+    options.rasterCacheDir = std::filesystem::path();  // nothing kept between tests
     display = Display::Create(options, error);
     if (!display) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
     engine = std::make_unique<Engine>();

@@ -54,12 +54,12 @@ TEST(RenderSpriteLibraryTest, HeadlessAnswersSizesWithoutDrawing) {
   EXPECT_GT(headless.MeasureText("a\nb", 40.0f).y, short_.y * 1.5f);
 }
 
-TEST(RenderSpriteLibraryTest, SizeBucketsCoverTheScaleWithinRootTwo) {
+TEST(RenderSpriteLibraryTest, SizeBucketsCoverTheScaleWithinAQuarterOctave) {
   for (float scale : {0.013f, 0.3f, 0.5f, 0.7071f, 1.0f, 1.01f, 3.9f, 4.0f, 17.0f}) {
     SCOPED_TRACE(scale);
     const float bucketScale = SvgSpriteCache::BucketScale(SvgSpriteCache::Bucket(scale));
     EXPECT_GE(bucketScale, scale * 0.999f);  // never magnified
-    EXPECT_LE(bucketScale, scale * 1.415f);  // never more than one step too big
+    EXPECT_LE(bucketScale, scale * 1.1893f);  // never more than one step too big
   }
 }
 

@@ -247,6 +247,9 @@ TEST_F(RenderZoomTest, ZoomFourTimesKeepsNailEdgesSharp) {
   const float sizes[2] = {5.0f, 1.25f};
   for (int i = 0; i < 2; ++i) {
     camera->orthographicSize = sizes[i];
+    // The jump shows a stand-in until the raster of the new size is made.
+    Draw();
+    sdl->sprites().FinishAll();
     Draw();
     // Scan from inside the nail (x = 0.1) to beyond its side (x = 0.4 world; the side is at 0.23).
     const glm::vec2 from(camera->WorldToScreen({0.1f, 0.0f, 0.0f}));
@@ -265,7 +268,7 @@ TEST_F(RenderZoomTest, ZoomFourTimesKeepsNailEdgesSharp) {
   camera->TweenOrthoSize(1.25f, 0.5f);
   for (int frame = 0; frame < 40; ++frame) Draw();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 1.25f);
-  EXPECT_LE(sdl->sprites().RasterCount() - before, 5);
+  EXPECT_LE(sdl->sprites().RasterCount() - before, 9);
 }
 
 using RenderMissingArtTest = RenderFixture;

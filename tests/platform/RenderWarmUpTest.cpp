@@ -65,19 +65,20 @@ TEST_F(RenderWarmUpTest, PreparedFrameMatchesLazyFrame) {
 }
 
 // Screen-space art is rasterised at its drawn size, less than one fine step (4.5%) above it and
-// never below it; world art keeps the coarse √2 buckets, so zooms stay cheap.
+// never below it; world art keeps the coarser quarter-octave buckets, so zooms stay cheap.
 TEST_F(RenderWarmUpTest, ScreenSpaceRasterIsAtMostAFineStepLargerThanDrawn) {
-  const Sprite art{"nail.svg"};  // 60 x 120 units
+  // Opaque to its edges, so the texture keeps the whole raster (empty margins would be left out).
+  const Sprite art{"square.svg"};  // 100 x 100 units
   for (float scale : {0.37f, 1.0f, 1.1f, 2.9f}) {
     SCOPED_TRACE(scale);
     SDL_Texture* texture = Cache().Texture(art, scale, true);
     ASSERT_NE(texture, nullptr);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, static_cast<int>(std::floor(60.0f * scale)));
-    EXPECT_GE(h, static_cast<int>(std::floor(120.0f * scale)));
-    EXPECT_LE(w, static_cast<int>(std::ceil(60.0f * scale * 1.045f)));
-    EXPECT_LE(h, static_cast<int>(std::ceil(120.0f * scale * 1.045f)));
+    EXPECT_GE(w, static_cast<int>(std::floor(100.0f * scale)));
+    EXPECT_GE(h, static_cast<int>(std::floor(100.0f * scale)));
+    EXPECT_LE(w, static_cast<int>(std::ceil(100.0f * scale * 1.045f)));
+    EXPECT_LE(h, static_cast<int>(std::ceil(100.0f * scale * 1.045f)));
   }
   for (float scale : {0.013f, 0.5f, 1.0f, 1.01f, 3.9f, 17.0f}) {
     SCOPED_TRACE(scale);

@@ -177,6 +177,28 @@ void Canvas::DrawTree(Renderer& renderer, Transform& node, const Rect* clip, boo
   if (pushed) renderer.PopClipRect();
 }
 
+void Canvas::DrawHidden(Renderer& renderer, const Transform* subtree) {
+  if (!IsActiveAndEnabled()) return;
+  SetScreenSize(renderer.OutputSize());
+  DrawHiddenTree(renderer, transform(), subtree == &transform(), subtree, true);
+}
+
+void Canvas::DrawHiddenTree(Renderer& renderer, Transform& node, bool draw, const Transform* subtree, bool isRoot) {
+  GameObject& go = node.gameObject();
+  if (IsNestedCanvas(go, isRoot)) return;
+  // Everything under the subtree asked for, else what is inactive.
+  draw = draw || (subtree ? &node == subtree : !go.ActiveSelf());
+  if (draw) {
+    if (UIRect* rect = go.GetComponent<UIRect>()) {
+      const glm::mat4 toScreen = rect->ToScreen();
+      for (Graphic* g : go.GetComponents<Graphic>()) {
+        if (g->Enabled()) g->Prepare(renderer, *rect, toScreen, Scale());
+      }
+    }
+  }
+  for (Transform* child : node.Children()) DrawHiddenTree(renderer, *child, draw, subtree, false);
+}
+
 std::vector<Canvas*> Canvas::InPointerOrder() {
   std::vector<Canvas*> list;
   for (Canvas* c : EnabledCanvases()) {

@@ -69,6 +69,7 @@ class Canvas : public Component, public ScreenDrawable {
   // ScreenDrawable.
   int DrawOrder() const override { return sortOrder; }
   void DrawScreen(Renderer& renderer) override;
+  void DrawHidden(Renderer& renderer, const Transform* subtree) override;
 
   // The output size in pixels that every canvas maps to. The canvases and the event system keep
   // it in step with the render system's renderer; code without one (tests, tools) sets it.
@@ -91,6 +92,7 @@ class Canvas : public Component, public ScreenDrawable {
   void JoinRenderSystem();
   void LeaveRenderSystem();
   void DrawTree(Renderer& renderer, Transform& node, const Rect* clip, bool isRoot);
+  void DrawHiddenTree(Renderer& renderer, Transform& node, bool draw, const Transform* subtree, bool isRoot);
 
   RenderSystem* renderSystem_ = nullptr;
   unsigned enableSerial_ = 0;

@@ -37,6 +37,11 @@ class Graphic : public Component {
   // Draws in the element's own frame (`toScreen`, origin at the pivot); `canvasScale` is screen
   // pixels per reference pixel. Called by the canvas only while active and enabled.
   virtual void Draw(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) = 0;
+  // Draws as Draw would once shown at full opacity (a fade brings it in later), into a renderer
+  // that only records, so its art can be prepared ahead.
+  virtual void Prepare(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) {
+    Draw(renderer, rect, toScreen, canvasScale);
+  }
 
  private:
   mutable Handle<UIRect> rect_;

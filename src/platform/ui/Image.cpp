@@ -17,6 +17,15 @@ Tween Image::FillTo(float amount, float seconds) {
       this, [this] { return fillAmount; }, [this](float a) { SetFillAmount(a); }, amount, seconds);
 }
 
+void Image::Prepare(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) {
+  (void)canvasScale;
+  DrawParams params;
+  params.flipX = flipX;
+  params.flipY = flipY;
+  params.screenSpace = true;
+  DrawWith(renderer, rect, toScreen, params);
+}
+
 void Image::Draw(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) {
   (void)canvasScale;
   DrawParams params;
@@ -30,7 +39,10 @@ void Image::Draw(Renderer& renderer, const UIRect& rect, const glm::mat4& toScre
   params.screenSpace = true;
   // Nothing would show: a transparent image, or an empty fill.
   if (params.color.a <= 0.0f || (fillMethod != FillMethod::None && params.fill.amount <= 0.0f)) return;
+  DrawWith(renderer, rect, toScreen, params);
+}
 
+void Image::DrawWith(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, const DrawParams& params) const {
   const Rect r = rect.LocalRect();
   if (r.size.x <= 0.0f || r.size.y <= 0.0f) return;
   if (!sprite) {

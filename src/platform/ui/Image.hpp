@@ -29,6 +29,10 @@ class Image : public Graphic {
   Tween FillTo(float amount, float seconds);
 
   void Draw(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) override;
+  void Prepare(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, float canvasScale) override;
+
+ private:
+  void DrawWith(Renderer& renderer, const UIRect& rect, const glm::mat4& toScreen, const DrawParams& params) const;
 };
 
 }  // namespace engine

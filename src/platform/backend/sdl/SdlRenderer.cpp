@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -10,6 +11,8 @@
 #include "platform/Log.hpp"
 #include "platform/WorldDrawable.hpp"
 #include "platform/backend/sdl/FontLibrary.hpp"
+#include "platform/backend/sdl/SpriteQuad.hpp"
+#include "platform/backend/sdl/TextureTag.hpp"
 
 namespace engine {
 namespace {
@@ -23,7 +26,8 @@ constexpr size_t kTextCacheSoftLimit = 256;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer, [this] { Flush(); }) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer, [this] { Flush(); }), backBufferAge_(renderer) {
   // Mask multiply: keep the layer (premultiplied) scaled by the mask's alpha, or by its inverse.
   keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -34,18 +38,29 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_
                                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   vertices_.reserve(4096);
   indices_.reserve(6144);
+  quad_.reserve(16);
+  quadIndices_.reserve(32);
   RefreshOutputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
+  ReleaseTargets();
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+}
+
+void SdlRenderer::ReleaseTargets() {
+  Flush();
   for (auto& [id, layer] : layers_) {
     for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
       if (t) SDL_DestroyTexture(t);
     }
   }
-  for (auto& [key, text] : texts_) {
-    if (text.texture) SDL_DestroyTexture(text.texture);
-  }
+  layers_.clear();
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+  keptValid_ = false;
 }
 
 void SdlRenderer::RefreshOutputSize() {
@@ -59,18 +74,57 @@ void SdlRenderer::RefreshOutputSize() {
   targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
 }
 
+void SdlRenderer::Invalidate() {
+  wholeNext_ = true;
+  presentedDamage_.clear();
+  windowHoldsFrame_ = false;
+  keptValid_ = false;
+}
+
+size_t SdlRenderer::TargetBytes() const {
+  size_t bytes = kept_ ? static_cast<size_t>(keptSize_.x) * static_cast<size_t>(keptSize_.y) * 4u : 0u;
+  for (const auto& [id, layer] : layers_) bytes += static_cast<size_t>(layer.capacity.x) * static_cast<size_t>(layer.capacity.y) * 12u;
+  return bytes;
+}
+
+void SdlRenderer::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode current = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+  // The GL backends apply a texture's filter at once, also to draws still queued.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
 SdlRenderer::TargetMap SdlRenderer::MapToTarget(const glm::mat4& toScreen) const {
   // Screen y runs up, target rows run down from the target's top edge.
   return TargetMap{glm::vec2(toScreen[3][0] - targetLeftTop_.x, targetLeftTop_.y - toScreen[3][1]),
                    glm::vec2(toScreen[0][0], -toScreen[0][1]), glm::vec2(toScreen[1][0], -toScreen[1][1])};
 }
 
-int SdlRenderer::BatchFor(SDL_Texture* texture) {
-  if (texture != batchTexture_) {
-    Flush();
-    batchTexture_ = texture;
+void SdlRenderer::Emit(SDL_Texture* texture, ScreenFrame::Blend blend) {
+  if (quad_.empty() || quadIndices_.empty()) return;
+  if (inLayer_) {
+    if (texture != batchTexture_) {
+      Flush();
+      batchTexture_ = texture;
+    }
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), quad_.begin(), quad_.end());
+    for (int i : quadIndices_) indices_.push_back(base + i);
+    return;
   }
-  return static_cast<int>(vertices_.size());
+  ScreenFrame::Command c;
+  c.texture = texture;
+  c.content = TextureTag::Content(texture);
+  c.blend = blend;
+  if (!clips_.empty()) {
+    c.clipped = true;
+    c.clip = clips_.back();
+  }
+  glm::ivec2 textureSize(0);
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.x, &textureSize.y);
+  frames_[now_].Add(c, quad_.data(), static_cast<int>(quad_.size()), quadIndices_.data(), static_cast<int>(quadIndices_.size()),
+                    output_, textureSize, texture ? TextureTag::Opaque(texture) : true);
 }
 
 void SdlRenderer::Flush() {
@@ -78,11 +132,17 @@ void SdlRenderer::Flush() {
     vertices_.clear();
     return;
   }
-  if (screenBound_) ClearScreenIfPending();
   if (drawingInto_) MarkDirty(*drawingInto_);
+  // Replays may have left a texture unblended or unfiltered; layer draws always blend and filter.
+  if (batchTexture_) {
+    SetScaleMode(batchTexture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
-  ++flushes_;
+  ++stats_.geometryCalls;
   vertices_.clear();
   indices_.clear();
 }
@@ -128,12 +188,14 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm:
     DrawRadial(texture, map, lo, hi, uv0, uv1, c, fill);
     return;
   }
-  const int base = BatchFor(texture);
-  vertices_.push_back(SDL_Vertex{map({lo.x, lo.y}), c, SDL_FPoint{uv0.x, uv0.y}});
-  vertices_.push_back(SDL_Vertex{map({hi.x, lo.y}), c, SDL_FPoint{uv1.x, uv0.y}});
-  vertices_.push_back(SDL_Vertex{map({hi.x, hi.y}), c, SDL_FPoint{uv1.x, uv1.y}});
-  vertices_.push_back(SDL_Vertex{map({lo.x, hi.y}), c, SDL_FPoint{uv0.x, uv1.y}});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  quad_.clear();
+  quadIndices_.clear();
+  quad_.push_back(SDL_Vertex{map({lo.x, lo.y}), c, SDL_FPoint{uv0.x, uv0.y}});
+  quad_.push_back(SDL_Vertex{map({hi.x, lo.y}), c, SDL_FPoint{uv1.x, uv0.y}});
+  quad_.push_back(SDL_Vertex{map({hi.x, hi.y}), c, SDL_FPoint{uv1.x, uv1.y}});
+  quad_.push_back(SDL_Vertex{map({lo.x, hi.y}), c, SDL_FPoint{uv0.x, uv1.y}});
+  for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(i);
+  Emit(texture, ScreenFrame::Blend::Normal);
 }
 
 void SdlRenderer::DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
@@ -169,34 +231,77 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::ve
     const glm::vec2 uv = uv0 + (q * 0.5f + 0.5f) * (uv1 - uv0);
     return SDL_Vertex{map(local), color, SDL_FPoint{uv.x, uv.y}};
   };
-  const int base = BatchFor(texture);
-  vertices_.push_back(vertex(glm::vec2(0.0f)));
+  quad_.clear();
+  quadIndices_.clear();
+  quad_.push_back(vertex(glm::vec2(0.0f)));
   for (int i = 0; i < count; ++i) {
     const float a = start + angles[i] * direction;
     const glm::vec2 d(std::cos(a), std::sin(a));
     // Out from the centre to the square's edge.
-    vertices_.push_back(vertex(d / std::max(std::abs(d.x), std::abs(d.y))));
+    quad_.push_back(vertex(d / std::max(std::abs(d.x), std::abs(d.y))));
     if (i > 0) {
-      indices_.push_back(base);
-      indices_.push_back(base + i);
-      indices_.push_back(base + i + 1);
+      quadIndices_.push_back(0);
+      quadIndices_.push_back(i);
+      quadIndices_.push_back(i + 1);
     }
   }
+  Emit(texture, ScreenFrame::Blend::Normal);
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, const DrawParams& params) {
   const glm::vec2 size = sprites_.Size(sprite);
-  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  if (size.x <= 0.0f || size.y <= 0.0f || ToSdl(params.color).a == 0) return;
   const float scale = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1])));
   if (scale * std::max(size.x, size.y) < 0.25f) return;  // smaller than a pixel
-  SDL_Texture* texture = sprites_.Texture(sprite, scale, params.screenSpace);
-  if (!texture) return;
   const glm::vec2 lo = -sprite.pivot * size;
   const glm::vec2 hi = (glm::vec2(1.0f) - sprite.pivot) * size;
-  // Texture rows run top-down while local y runs up: the bottom edge samples v = 1.
-  const glm::vec2 uv0(params.flipX ? 1.0f : 0.0f, params.flipY ? 0.0f : 1.0f);
-  const glm::vec2 uv1(params.flipX ? 0.0f : 1.0f, params.flipY ? 1.0f : 0.0f);
-  DrawQuad(texture, toScreen, lo, hi, uv0, uv1, params.color, params.fill);
+  const glm::vec4 visible = SpriteQuad::VisiblePart(toScreen, lo, hi, params.flipX, params.flipY, output_);
+  if (!(visible.z > visible.x) || !(visible.w > visible.y)) return;  // off the screen
+  SvgSpriteCache::View view;
+  SvgSpriteCache::Ticket ticket;
+  const SvgSpriteCache::Found found = sprites_.Find(sprite, scale, params.screenSpace, visible, view, ticket, !inLayer_);
+  if (found == SvgSpriteCache::Found::Missing) return;
+  if (found == SvgSpriteCache::Found::Pending && !view.texture) {
+    if (!inLayer_) {
+      // Nothing to draw yet: the frame's end waits for it, unless something opaque hides it.
+      pending_.push_back(PendingSprite{frames_[now_].Commands().size(), ticket, toScreen, lo, hi, params,
+                                       clips_.empty() ? std::optional<SDL_Rect>() : std::optional<SDL_Rect>(clips_.back())});
+      return;
+    }
+    // What goes into a layer stays there (stamps are appended to it): it waits for its art.
+    std::vector<SvgSpriteCache::View> views;
+    sprites_.Resolve({ticket}, views);
+    if (views.empty() || !views[0].texture) return;
+    view = views[0];
+  }
+  DrawView(view, toScreen, lo, hi, params);
+}
+
+void SdlRenderer::PrefetchSprites(const std::vector<SpriteRequest>& requests, bool soon) {
+  for (const SpriteRequest& r : requests) {
+    const glm::vec2 size = sprites_.Size(r.sprite);
+    if (size.x <= 0.0f || size.y <= 0.0f) continue;
+    const glm::vec2 lo = -r.sprite.pivot * size;
+    const glm::vec2 hi = (glm::vec2(1.0f) - r.sprite.pivot) * size;
+    const glm::vec4 visible = SpriteQuad::VisiblePart(r.toScreen, lo, hi, false, false, output_);
+    if (!(visible.z > visible.x) || !(visible.w > visible.y)) continue;
+    sprites_.Request(r.sprite, r.pixelsPerSvgUnit, r.screenSpace, soon ? RasterPool::Priority::Soon : RasterPool::Priority::Idle,
+                     visible);
+  }
+}
+
+void SdlRenderer::HoldArtSizes(float seconds) {
+  // Real time: a zoom's frames may run long.
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  sprites_.HoldSizesUntil(SDL_GetPerformanceCounter() + static_cast<Uint64>(std::max(0.0f, seconds) * frequency));
+}
+
+void SdlRenderer::DrawView(const SvgSpriteCache::View& view, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi,
+                           const DrawParams& params) {
+  // A fill measures the whole image, so only unfilled art drops its transparent margins.
+  SpriteQuad quad;
+  if (!SpriteQuad::Of(view, lo, hi, params.flipX, params.flipY, params.fill.method == FillMethod::None, quad)) return;
+  DrawQuad(view.texture, toScreen, quad.lo, quad.hi, quad.uv0, quad.uv1, params.color, params.fill);
 }
 
 void SdlRenderer::DrawRect(glm::vec2 size, glm::vec2 pivot, const glm::mat4& toScreen, const DrawParams& params) {
@@ -228,6 +333,7 @@ SdlRenderer::TextTexture* SdlRenderer::Text(const std::string& text, int pixels,
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+      TextureTag::Tag(entry.texture, false);
     }
   }
   return &texts_.emplace(std::move(key), entry).first->second;
@@ -255,16 +361,6 @@ glm::vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool
   return FontLibrary::Instance().Measure(text, std::max(1, static_cast<int>(std::lround(fontSize))), bold);
 }
 
-void SdlRenderer::ApplyClip() {
-  if (inLayer_) return;  // layers are never clipped; the stack applies again after EndLayer
-  Flush();
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
-  }
-}
-
 void SdlRenderer::PushClipRect(const glm::vec4& rect) {
   SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(output_.y - rect.y - rect.w)),
              static_cast<int>(std::ceil(rect.z)), static_cast<int>(std::ceil(rect.w))};
@@ -275,26 +371,30 @@ void SdlRenderer::PushClipRect(const glm::vec4& rect) {
   }
   // SDL treats an empty clip rectangle as "no clipping"; a 0-size push must hide everything.
   if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+  // Screen draws carry the clip they were made under; layers are never clipped.
   clips_.push_back(r);
-  ApplyClip();
 }
 
 void SdlRenderer::PopClipRect() {
   if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
 }
 
 void SdlRenderer::BeginFrame(const Color& clearColor) {
   ++frame_;
+  ++stats_.frames;
   if (inLayer_) EndLayer();
   Flush();
   BindTarget(nullptr, {});
   RefreshOutputSize();
   clips_.clear();
-  ApplyClip();
   clearColor_ = ToSdl(clearColor);
   clearColor_.a = 255;
-  clearPending_ = true;
+  // A frame begun before the last one was finished replaces it.
+  frames_[now_].Clear();
+  pending_.clear();
+  sprites_.SetScreenSize(output_);
+  finished_ = false;
+  drewThisFrame_ = false;
   sprites_.EndFrame();
   if (texts_.size() > kTextCacheSoftLimit) {
     std::erase_if(texts_, [this](auto& entry) {
@@ -305,31 +405,283 @@ void SdlRenderer::BeginFrame(const Color& clearColor) {
   }
 }
 
-void SdlRenderer::ClearScreenIfPending() {
-  if (!clearPending_) return;
-  clearPending_ = false;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-  SDL_RenderClear(renderer_);
+bool SdlRenderer::EnsureKept() {
+  if (keptFailed_) return false;
+  if (kept_ && keptSize_ == output_) return true;
+  if (kept_) SDL_DestroyTexture(kept_);
+  keptValid_ = false;
+  kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
+  if (!kept_) {
+    // Every frame is then drawn whole onto the window, which is always right.
+    keptFailed_ = true;
+    Log::Write(std::string("No kept copy of the screen (") + SDL_GetError() + "); changed frames are drawn whole");
+    return false;
+  }
+  SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  keptSize_ = output_;
+  return true;
+}
+
+void SdlRenderer::ResolvePending() {
+  if (pending_.empty()) return;
+  ScreenFrame& frame = frames_[now_];
+  const auto& commands = frame.Commands();
+  std::vector<SvgSpriteCache::Ticket> tickets;
+  std::vector<size_t> shown;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const PendingSprite& p = pending_[i];
+    // The whole quad, a pixel wider: the raster's trimmed quad lies within it.
+    const TargetMap map = MapToTarget(p.toScreen);
+    glm::vec2 a(1e30f), b(-1e30f);
+    for (glm::vec2 corner : {p.lo, p.hi, glm::vec2(p.lo.x, p.hi.y), glm::vec2(p.hi.x, p.lo.y)}) {
+      const SDL_FPoint q = map(corner);
+      a = glm::min(a, glm::vec2(q.x, q.y));
+      b = glm::max(b, glm::vec2(q.x, q.y));
+    }
+    SDL_Rect bounds{static_cast<int>(std::floor(a.x)) - 1, static_cast<int>(std::floor(a.y)) - 1,
+                    static_cast<int>(std::ceil(b.x - a.x)) + 3, static_cast<int>(std::ceil(b.y - a.y)) + 3};
+    const SDL_Rect screen{0, 0, output_.x, output_.y};
+    SDL_IntersectRect(&bounds, &screen, &bounds);
+    if (p.clip) SDL_IntersectRect(&bounds, &*p.clip, &bounds);
+    bool hidden = bounds.w <= 0 || bounds.h <= 0;
+    for (size_t k = p.before; k < commands.size() && !hidden; ++k) hidden = ScreenFrame::Contains(commands[k].cover, bounds);
+    if (!hidden) {
+      tickets.push_back(p.ticket);
+      shown.push_back(i);
+    }
+  }
+  std::vector<SvgSpriteCache::View> views;
+  if (!tickets.empty()) {
+    ++stats_.waited;
+    sprites_.Resolve(tickets, views);
+  }
+  // The list again, with the draws that show in their places.
+  ScreenFrame recorded = std::move(frame);
+  frame.Clear();
+  const std::vector<SDL_Rect> clips = clips_;
+  size_t next = 0;
+  auto drawUpTo = [&](size_t index) {
+    for (; next < shown.size() && pending_[shown[next]].before <= index; ++next) {
+      const PendingSprite& p = pending_[shown[next]];
+      clips_.clear();
+      if (p.clip) clips_.push_back(*p.clip);
+      if (next < views.size() && views[next].texture) DrawView(views[next], p.toScreen, p.lo, p.hi, p.params);
+    }
+  };
+  for (size_t k = 0; k < recorded.Commands().size(); ++k) {
+    drawUpTo(k);
+    frame.AddCopy(recorded, recorded.Commands()[k]);
+  }
+  drawUpTo(recorded.Commands().size());
+  clips_ = clips;
+  pending_.clear();
+}
+
+void SdlRenderer::FinishFrame() {
+  if (finished_) return;
+  finished_ = true;
+  if (inLayer_) EndLayer();
+  Flush();
+  ResolvePending();
+  frames_[now_].DropHidden();
+  const ScreenFrame& now = frames_[now_];
+  const ScreenFrame& shown = frames_[1 - now_];
+  const SDL_Rect whole{0, 0, output_.x, output_.y};
+  const bool sameClear = shownClear_.r == clearColor_.r && shownClear_.g == clearColor_.g && shownClear_.b == clearColor_.b;
+  damage_.clear();
+  if (wholeNext_ || !haveShown_ || shownSize_ != output_ || !sameClear) {
+    damage_.push_back(whole);
+  } else {
+    ScreenFrame::Damage(shown, now, output_, damage_);
+  }
+  if (!damage_.empty() && output_.x > 0 && output_.y > 0) {
+    long long area = 0;
+    for (const SDL_Rect& r : damage_) area += ScreenFrame::Area(r);
+    stats_.lastFramePixels = 0;
+    stats_.lastOpaqueDraws = 0;
+    stats_.lastExactDraws = 0;
+    stats_.lastCleared = false;
+    // The window's back buffer may hold an earlier frame: then what changed since is all that
+    // needs drawing onto it.
+    const int age = useBackBufferAge_ && !damage_.empty() && !(damage_.size() == 1 && ScreenFrame::Contains(damage_[0], whole))
+                        ? backBufferAge_.Query()
+                        : 0;
+    const bool aged = age >= 1 && static_cast<size_t>(age - 1) <= presentedDamage_.size();
+    if (aged) {
+      for (int i = 0; i + 1 < age; ++i) {
+        for (const SDL_Rect& r : presentedDamage_[static_cast<size_t>(i)]) ScreenFrame::AddRect(damage_, r);
+      }
+      area = 0;
+      for (const SDL_Rect& r : damage_) area += ScreenFrame::Area(r);
+    }
+    // Most of the screen changed: drawing it straight onto the window saves the copy.
+    const bool most = area * 10 >= ScreenFrame::Area(whole) * 6;
+    stats_.lastPartial = !most;
+    if (aged && !most) {
+      BindTarget(nullptr, {});
+      Replay(now, damage_);
+      keptValid_ = false;
+      stats_.lastIntoKept = false;
+      windowDamage_ = damage_;
+    } else if (!most && EnsureKept()) {
+      if (!keptValid_) damage_.assign(1, whole);
+      BindTarget(kept_, glm::ivec4(0, 0, output_.x, output_.y));
+      Replay(now, damage_);
+      keptValid_ = true;
+      BindTarget(nullptr, {});
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+      stats_.lastFramePixels += ScreenFrame::Area(whole);
+      stats_.lastIntoKept = true;
+      windowDamage_.assign(1, whole);
+    } else {
+      BindTarget(nullptr, {});
+      damage_.assign(1, whole);
+      Replay(now, damage_);
+      keptValid_ = false;
+      stats_.lastIntoKept = false;
+      stats_.lastPartial = false;
+      windowDamage_.assign(1, whole);
+    }
+    windowHoldsFrame_ = true;
+    drewThisFrame_ = true;
+    ++stats_.drawn;
+    haveShown_ = true;
+    wholeNext_ = false;
+    shownClear_ = clearColor_;
+    shownSize_ = output_;
+  }
+  // A frame that changed nothing ends a zoom's hold on art sizes: the zoom has come to rest.
+  if (damage_.empty()) sprites_.HoldSizesUntil(0);
+  // The finished frame is the one shown now (also when it drew the same as the last).
+  if (haveShown_) now_ = 1 - now_;
+}
+
+void SdlRenderer::Replay(const ScreenFrame& frame, const std::vector<SDL_Rect>& rects) {
+  const auto& commands = frame.Commands();
+  const auto& vertices = frame.Vertices();
+  const auto& indices = frame.Indices();
+  for (const SDL_Rect& area : rects) {
+    // Nothing under the last draw that covers the whole area opaquely shows, the clear included.
+    size_t first = 0;
+    bool covered = false;
+    for (size_t k = commands.size(); k-- > 0;) {
+      if (ScreenFrame::Contains(commands[k].cover, area)) {
+        first = k;
+        covered = true;
+        break;
+      }
+    }
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+      // The whole target clears faster than any rectangle fills.
+      if (area.x == 0 && area.y == 0 && area.w == output_.x && area.h == output_.y) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+      } else {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
+      }
+      stats_.lastFramePixels += ScreenFrame::Area(area);
+      stats_.lastCleared = true;
+    }
+    for (size_t k = first; k < commands.size(); ++k) {
+      const ScreenFrame::Command& c = commands[k];
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&c.bounds, &area, &clip)) continue;
+      const SDL_BlendMode blend = c.blend == ScreenFrame::Blend::Premultiplied ? premultiplied_
+                                  : c.opaque                                   ? SDL_BLENDMODE_NONE
+                                                                               : SDL_BLENDMODE_BLEND;
+      const SDL_ScaleMode scale = c.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+      // The batch's clip is the area within the draw's own clip; the bounds lie inside both.
+      SDL_Rect batchClip = area;
+      if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &batchClip)) continue;
+      if (c.texture != replayTexture_ || blend != replayBlend_ || scale != replayScale_ ||
+          std::memcmp(&batchClip, &replayClip_, sizeof batchClip) != 0) {
+        SubmitReplayBatch();
+        replayTexture_ = c.texture;
+        replayBlend_ = blend;
+        replayScale_ = scale;
+        replayClip_ = batchClip;
+      }
+      const int base = static_cast<int>(replayVertices_.size());
+      replayVertices_.insert(replayVertices_.end(), vertices.begin() + c.firstVertex, vertices.begin() + c.firstVertex + c.vertexCount);
+      for (int i = 0; i < c.indexCount; ++i) replayIndices_.push_back(base + indices[static_cast<size_t>(c.firstIndex + i)]);
+      stats_.lastFramePixels += ScreenFrame::Area(clip);
+      if (c.opaque) ++stats_.lastOpaqueDraws;
+      if (c.exact) ++stats_.lastExactDraws;
+    }
+    SubmitReplayBatch();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::SubmitReplayBatch() {
+  if (replayIndices_.empty()) {
+    replayVertices_.clear();
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, &replayClip_);
+  if (replayTexture_) {
+    SetScaleMode(replayTexture_, replayScale_);
+    SDL_SetTextureBlendMode(replayTexture_, replayBlend_);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, replayBlend_);
+  }
+  SDL_RenderGeometry(renderer_, replayTexture_, replayVertices_.data(), static_cast<int>(replayVertices_.size()),
+                     replayIndices_.data(), static_cast<int>(replayIndices_.size()));
+  ++stats_.geometryCalls;
+  replayVertices_.clear();
+  replayIndices_.clear();
+  replayTexture_ = nullptr;
+}
+
+bool SdlRenderer::EnsureWindowHoldsFrame() {
+  if (windowHoldsFrame_) return true;
+  if (!haveShown_) return false;
+  BindTarget(nullptr, {});
+  if (keptValid_ && kept_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  } else {
+    Replay(frames_[1 - now_], std::vector<SDL_Rect>{SDL_Rect{0, 0, output_.x, output_.y}});
+  }
+  windowHoldsFrame_ = true;
+  return true;
+}
+
 void SdlRenderer::Present() {
+  if (inLayer_) EndLayer();
   Flush();
-  ClearScreenIfPending();
+  FinishFrame();
   if (captureNext_ || captureEvery_) {
     captureNext_ = false;
     if (!ReadPixels(capture_, captureSize_)) captureSize_ = {0, 0};
   }
+  // The window still shows the last frame: nothing new to present.
+  if (!drewThisFrame_) return;
+  if (finishEachFrame_) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  }
   SDL_RenderPresent(renderer_);
+  if (++stats_.presented == 1) sprites_.RememberFirstFrame();
+  // A window that keeps its pixels still holds the frame; others hold an older one, if any.
+  windowHoldsFrame_ = backBufferAge_.Preserved() && useBackBufferAge_;
+  presentedDamage_.push_front(windowDamage_);
+  if (presentedDamage_.size() > 4) presentedDamage_.pop_back();
 }
 
 bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
   if (inLayer_) EndLayer();
   Flush();
-  ClearScreenIfPending();
+  FinishFrame();
   const glm::ivec2 out = output_;
-  if (out.x <= 0 || out.y <= 0) return false;
+  if (out.x <= 0 || out.y <= 0 || !EnsureWindowHoldsFrame()) return false;
   rgba.resize(static_cast<size_t>(out.x) * static_cast<size_t>(out.y) * 4u);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), out.x * 4) != 0) {
     Log::Write(std::string("Reading the frame back failed: ") + SDL_GetError());
@@ -361,6 +713,7 @@ bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size) {
       return false;
     }
     SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
+    TextureTag::Tag(*t, false);
   }
   layer.capacity = capacity;
   layer.maskValid = false;
@@ -370,9 +723,11 @@ bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size) {
 void SdlRenderer::BindTarget(SDL_Texture* target, glm::ivec4 rect) {
   Flush();
   SDL_SetRenderTarget(renderer_, target);
-  screenBound_ = target == nullptr;
+  // Back on the window, SDL restores the viewport it had; a resize it has not heard of yet would
+  // leave it the old size, so it is set to the whole output.
+  if (!target) SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (target) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
     targetLeftTop_ = {static_cast<float>(rect.x), static_cast<float>(rect.y + rect.w)};
   } else {
     targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
@@ -404,7 +759,6 @@ void SdlRenderer::EndLayer() {
   drawingInto_ = nullptr;
   inLayer_ = false;
   BindTarget(nullptr, {});
-  ApplyClip();
 }
 
 void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) {
@@ -448,19 +802,28 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   inLayer_ = false;
   BindTarget(nullptr, {});
-  ApplyClip();
+  TextureTag::Tag(layer.result, false);
 }
 
 void SdlRenderer::CompositeLayer(int id) {
   auto it = layers_.find(id);
-  if (it == layers_.end() || !it->second.result) return;
+  if (it == layers_.end() || !it->second.result || inLayer_) return;
   const Layer& layer = it->second;
-  const SDL_Rect source{0, 0, layer.rect.z, layer.rect.w};
-  const SDL_Rect dest{layer.rect.x, output_.y - layer.rect.y - layer.rect.w, layer.rect.z, layer.rect.w};
-  Flush();
-  if (screenBound_) ClearScreenIfPending();
-  SDL_SetTextureBlendMode(layer.result, premultiplied_);
-  SDL_RenderCopy(renderer_, layer.result, &source, &dest);
+  const float x0 = static_cast<float>(layer.rect.x);
+  const float y0 = static_cast<float>(output_.y - layer.rect.y - layer.rect.w);
+  const float x1 = x0 + static_cast<float>(layer.rect.z);
+  const float y1 = y0 + static_cast<float>(layer.rect.w);
+  const float u1 = static_cast<float>(layer.rect.z) / static_cast<float>(layer.capacity.x);
+  const float v1 = static_cast<float>(layer.rect.w) / static_cast<float>(layer.capacity.y);
+  const SDL_Color white{255, 255, 255, 255};
+  quad_.clear();
+  quadIndices_.clear();
+  quad_.push_back(SDL_Vertex{SDL_FPoint{x0, y1}, white, SDL_FPoint{0.0f, v1}});
+  quad_.push_back(SDL_Vertex{SDL_FPoint{x1, y1}, white, SDL_FPoint{u1, v1}});
+  quad_.push_back(SDL_Vertex{SDL_FPoint{x1, y0}, white, SDL_FPoint{u1, 0.0f}});
+  quad_.push_back(SDL_Vertex{SDL_FPoint{x0, y0}, white, SDL_FPoint{0.0f, 0.0f}});
+  for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(i);
+  Emit(layer.result, ScreenFrame::Blend::Premultiplied);
 }
 
 void SdlRenderer::ReleaseLayer(int id) {
@@ -478,17 +841,15 @@ void SdlRenderer::OnTargetsReset() {
   Flush();
   for (auto& [id, layer] : layers_) layer.maskValid = false;
   ++contentEpoch_;
+  // The kept copy of the screen is a render target too.
+  Invalidate();
 }
 
 void SdlRenderer::OnDeviceReset() {
   Flush();
   if (inLayer_) EndLayer();
-  for (auto& [id, layer] : layers_) {
-    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
-      if (t) SDL_DestroyTexture(t);
-    }
-  }
-  layers_.clear();
+  ReleaseTargets();
+  Invalidate();
   for (auto& [key, text] : texts_) {
     if (text.texture) SDL_DestroyTexture(text.texture);
   }

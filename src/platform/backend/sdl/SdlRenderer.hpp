@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +10,8 @@
 #include <SDL2/SDL.h>
 
 #include "platform/Renderer.hpp"
+#include "platform/backend/sdl/BackBufferAge.hpp"
+#include "platform/backend/sdl/ScreenFrame.hpp"
 #include "platform/backend/sdl/SvgSpriteCache.hpp"
 
 namespace engine {
@@ -17,10 +21,19 @@ namespace engine {
 // bucket cache, text from a texture cache keyed by string, pixel size, boldness, wrap width and
 // alignment, rendered white and tinted per draw. Does not own the SDL_Renderer.
 //
-// Draws are batched: consecutive sprites, rects and texts that use the same texture are queued
-// as triangles and submitted in one SDL_RenderGeometry call when the texture changes or anything
-// else touches the SDL renderer (target, clip, clear, copy, read-back, present). Painting puts
-// thousands of stamps of one texture into a layer, and one call per stamp is what made that slow.
+// Frames cost what they show. Draws onto the screen are not sent at once: they are kept as the
+// frame's list (ScreenFrame) and compared, when the frame ends, with the list of the frame
+// shown last. Nothing is drawn or presented when the two are the same; otherwise only the
+// rectangles where they differ are drawn again: straight onto the window when its back buffer
+// still holds an earlier frame (BackBufferAge; the rectangles of the frames since are drawn
+// too), else into a kept copy of the screen that is then put on the window with one opaque copy
+// (a frame that changes most of the screen is drawn whole onto the window instead). Within what is drawn, draws hidden under a later opaque one are
+// skipped (so is the clear, under an opaque background), opaque art is drawn without blending
+// and art whose texels land one to one on pixels without filtering. Invalidate() (exposed or
+// resized window, device or target reset) has the next frame drawn whole.
+//
+// Draws into offscreen layers (sprite masks) go out at once, batched: consecutive draws of one
+// texture are one SDL_RenderGeometry call (painting puts thousands of stamps into a layer).
 class SdlRenderer : public Renderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
@@ -39,9 +52,16 @@ class SdlRenderer : public Renderer {
 
   void BeginFrame(const Color& clearColor) override;
   void Present() override;
+  void Invalidate() override;
   bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
-  void PrepareSprite(const Sprite& sprite, float pixelsPerSvgUnit) override { sprites_.Texture(sprite, pixelsPerSvgUnit); }
+  // Asks for the raster in the background: the zoom draws what it has until it is made.
+  void PrepareSprite(const Sprite& sprite, float pixelsPerSvgUnit) override {
+    sprites_.Request(sprite, pixelsPerSvgUnit, false, RasterPool::Priority::Soon);
+  }
   void PrepareSprites(const std::vector<SpriteRequest>& requests) override { sprites_.Prepare(requests); }
+  void PrefetchSprites(const std::vector<SpriteRequest>& requests, bool soon) override;
+  void HoldArtSizes(float seconds) override;
+  bool LastFrameUnchanged() const override { return finished_ && !drewThisFrame_; }
 
   bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) override;
   void EndLayer() override;
@@ -55,19 +75,55 @@ class SdlRenderer : public Renderer {
   void SetCaptureEveryFrame(bool every) { captureEvery_ = every; }
   bool LastCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const;
 
+  // With `use` (the default) a frame draws only what changed straight onto the window when the
+  // window's back buffer still holds an earlier frame (BackBufferAge); off, it always goes
+  // through the kept copy (benchmarks compare the two).
+  void SetUseBackBufferAge(bool use) { useBackBufferAge_ = use; }
+
+  // Waits for each frame's drawing before presenting it. A display's swap makes the driver draw
+  // the frame; the offscreen video driver's does not, and a frame nothing waits for is then kept
+  // queued, with every texture it used (freed textures included), until something reads back.
+  void SetFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
+
   // Re-reads the output size (after a window resize).
   void RefreshOutputSize();
   // The render targets lost their pixels (Android's GL context after a pause): the layers are
-  // marked for a full redraw, which ContentEpoch() tells the render system.
+  // marked for a full redraw, which ContentEpoch() tells the render system, and so is the screen.
   void OnTargetsReset();
-  // The render device was lost: every texture is dropped and made again as it is next drawn.
+  // The render device was lost: every texture is dropped and made again as it is next drawn, and
+  // the next frame is drawn whole.
   void OnDeviceReset();
   unsigned ContentEpoch() const override { return contentEpoch_; }
   // Tests: what a lost render target leaves behind, every layer cleared to transparent.
   void ForgetLayerPixels();
   SvgSpriteCache& sprites() { return sprites_; }
+
+  // What the frames so far cost, for tests and benchmarks.
+  struct Stats {
+    long long frames = 0;     // frames begun
+    long long drawn = 0;      // frames that drew anything onto the screen
+    long long presented = 0;  // frames put on the window
+    long long geometryCalls = 0;  // SDL_RenderGeometry calls (a batch of one texture is one)
+    // Screen pixels written by the last drawn frame: each draw's pixels within what was redrawn,
+    // clears and the copy onto the window; 0 for a frame that drew nothing.
+    long long lastFramePixels = 0;
+    // Draws of the last drawn frame sent without blending, and without filtering.
+    int lastOpaqueDraws = 0;
+    int lastExactDraws = 0;
+    // The last drawn frame went into the kept copy of the screen (false: onto the window).
+    bool lastIntoKept = false;
+    // The last drawn frame drew only part of the screen.
+    bool lastPartial = false;
+    // Whether the last drawn frame cleared anything (false when an opaque draw covered it all).
+    bool lastCleared = false;
+    // Frames that waited for art they showed and had nothing to stand in for.
+    long long waited = 0;
+  };
+  // Bytes held by offscreen targets: mask layers and the kept copy of the screen.
+  size_t TargetBytes() const;
+  const Stats& stats() const { return stats_; }
   // SDL_RenderGeometry calls made so far (a batch of one texture is one call).
-  long long GeometryCalls() const { return flushes_; }
+  long long GeometryCalls() const { return stats_.geometryCalls; }
   SDL_Renderer* sdl() const { return renderer_; }
 
  private:
@@ -100,25 +156,46 @@ class SdlRenderer : public Renderer {
     }
   };
   TargetMap MapToTarget(const glm::mat4& toScreen) const;
+  void DrawView(const SvgSpriteCache::View& view, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, const DrawParams& params);
   void DrawQuad(SDL_Texture* texture, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0,
                 glm::vec2 uv1, const Color& color, const FillSpec& fill);
   void DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0, glm::vec2 uv1,
                   SDL_Color color, const FillSpec& fill);
-  // Makes the queued triangles draw with `texture` (null: untextured), submitting what was queued
-  // for another texture first; returns the index the next vertex gets.
-  int BatchFor(SDL_Texture* texture);
-  // Submits the queued triangles. Every direct use of the SDL renderer calls this first, so the
-  // batch always draws into the target, clip and blend state it was queued for.
+  // Sends triangles of `texture` to the current layer (batched) or adds them to the frame's list.
+  void Emit(SDL_Texture* texture, ScreenFrame::Blend blend);
+  // Submits the batched layer triangles. Every direct use of the SDL renderer calls this first,
+  // so the batch always draws into the target and blend state it was queued for.
   void Flush();
-  // The frame's clear waits for the first draw onto the screen, so layers drawn before it do not
-  // split the screen's work in two.
-  void ClearScreenIfPending();
-  void ApplyClip();
   void BindTarget(SDL_Texture* target, glm::ivec4 rect);
   TextTexture* Text(const std::string& text, int pixels, bool bold, int wrap, TextAlign align);
   bool EnsureLayer(Layer& layer, glm::ivec2 size);
   // Widens the layer's dirty rect by the queued triangles' bounds.
   void MarkDirty(Layer& layer) const;
+  void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+
+  // Draws whose art is not rasterised yet and has no stand-in, with where they go in the list.
+  struct PendingSprite {
+    size_t before;  // index of the screen draw it comes before
+    SvgSpriteCache::Ticket ticket;
+    glm::mat4 toScreen;
+    glm::vec2 lo, hi;
+    DrawParams params;
+    std::optional<SDL_Rect> clip;
+  };
+  // Waits for the pending draws that show (not under an opaque draw that comes later) and puts
+  // them into the frame's list in their places.
+  void ResolvePending();
+
+  // Ends the frame's list: compares it with the one shown last and draws what changed into the
+  // kept copy or onto the window. Runs once per frame, from Present() or ReadPixels().
+  void FinishFrame();
+  // Draws `frame`'s commands within `rects` of the bound target (window or kept copy).
+  void Replay(const ScreenFrame& frame, const std::vector<SDL_Rect>& rects);
+  void SubmitReplayBatch();
+  // Puts the frame on the window's back buffer when it is not there (after a present).
+  bool EnsureWindowHoldsFrame();
+  bool EnsureKept();
+  void ReleaseTargets();
 
   SDL_Renderer* renderer_;
   SvgSpriteCache sprites_;
@@ -126,24 +203,56 @@ class SdlRenderer : public Renderer {
   // Origin of the current target in screen pixels: its left edge and top edge.
   glm::vec2 targetLeftTop_{0.0f};
   bool inLayer_ = false;
-  bool screenBound_ = true;
-  bool clearPending_ = false;
-  SDL_Color clearColor_{0, 0, 0, 255};
   std::vector<SDL_Rect> clips_;  // screen-space clip stack, SDL orientation, already intersected
   std::unordered_map<int, Layer> layers_;
   // The layer between BeginLayer and EndLayer: every batch flushed into it widens its dirty rect.
   Layer* drawingInto_ = nullptr;
   std::unordered_map<std::string, TextTexture> texts_;
-  // The batch: reused every frame, so queuing draws does not allocate once it has grown.
+  // The draw being built, then the layer batch (reused every frame: queuing does not allocate
+  // once it has grown).
+  std::vector<SDL_Vertex> quad_;
+  std::vector<int> quadIndices_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
-  long long flushes_ = 0;
   SDL_BlendMode keepInside_;
   SDL_BlendMode keepOutside_;
   SDL_BlendMode premultiplied_;
   long long frame_ = 0;
   unsigned contentEpoch_ = 0;
+
+  // The frame being recorded and the frame drawn last (indices into frames_).
+  ScreenFrame frames_[2];
+  int now_ = 0;
+  bool haveShown_ = false;    // frames_[1 - now_] is what the screen shows
+  bool finished_ = true;      // the current frame has been compared and drawn
+  bool wholeNext_ = true;     // the next frame is drawn whole
+  bool drewThisFrame_ = false;
+  bool windowHoldsFrame_ = false;  // the back buffer holds the shown frame (until a present)
+  SDL_Color clearColor_{0, 0, 0, 255};
+  SDL_Color shownClear_{0, 0, 0, 255};
+  glm::ivec2 shownSize_{0};
+  BackBufferAge backBufferAge_;
+  bool useBackBufferAge_ = true;
+  // What each of the last presents drew onto the window, newest first.
+  std::deque<std::vector<SDL_Rect>> presentedDamage_;
+  std::vector<SDL_Rect> windowDamage_;
+  SDL_Texture* kept_ = nullptr;
+  glm::ivec2 keptSize_{0};
+  bool keptValid_ = false;
+  bool keptFailed_ = false;
+  std::vector<SDL_Rect> damage_;
+  std::vector<PendingSprite> pending_;
+  // The replay batch: draws of one texture, blending, filtering and clip.
+  std::vector<SDL_Vertex> replayVertices_;
+  std::vector<int> replayIndices_;
+  SDL_Texture* replayTexture_ = nullptr;
+  SDL_BlendMode replayBlend_ = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode replayScale_ = SDL_ScaleModeLinear;
+  SDL_Rect replayClip_{0, 0, 0, 0};
+  Stats stats_;
+
+  bool finishEachFrame_ = false;
   bool captureNext_ = false;
   bool captureEvery_ = false;
   std::vector<std::uint8_t> capture_;

@@ -6,12 +6,9 @@
 #include <optional>
 #include <regex>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include <SDL2/SDL_image.h>
-
-#include "platform/ParallelFor.hpp"
 
 namespace engine {
 namespace {
@@ -39,27 +36,30 @@ std::optional<Root> ParseRoot(const std::string& svg) {
   return root;
 }
 
-// Bands change the viewport, so lengths in percent of it would change meaning, and SDL2_image
-// places gradients against the viewport too (a banded gradient shows seams). Such art is
-// rasterised in one piece.
-bool BandSafe(const std::string& svg) {
-  return svg.find('%') == std::string::npos && svg.find("Gradient") == std::string::npos;
-}
-
-// The document with its root's size and viewBox replaced: rows [row, row + rows) of the art
+// The document with its root's size and viewBox replaced: pixels `region` of the art
 // rasterised at `scale` pixels per unit.
-std::string BandText(const std::string& svg, const Root& root, float scale, int row, int rows) {
+std::string RegionText(const std::string& svg, const Root& root, float scale, const glm::ivec4& region) {
   static const std::regex sizing(R"(\s(width|height|viewBox)\s*=\s*("[^"]*"|'[^']*'))");
   const std::string head = std::regex_replace(svg.substr(root.begin, root.end - root.begin), sizing, "");
-  const double top = root.y + static_cast<double>(row) / scale;
-  const double height = static_cast<double>(rows) / scale;
-  char attributes[200];
-  std::snprintf(attributes, sizeof attributes, " width=\"%.10g\" height=\"%.10g\" viewBox=\"%.10g %.10g %.10g %.10g\"",
-                static_cast<double>(root.w), height, static_cast<double>(root.x), top, static_cast<double>(root.w), height);
+  const double left = root.x + static_cast<double>(region.x) / scale;
+  const double top = root.y + static_cast<double>(region.y) / scale;
+  const double width = static_cast<double>(region.z) / scale;
+  const double height = static_cast<double>(region.w) / scale;
+  char attributes[240];
+  std::snprintf(attributes, sizeof attributes, " width=\"%.10g\" height=\"%.10g\" viewBox=\"%.10g %.10g %.10g %.10g\"", width, height,
+                left, top, width, height);
   std::string out;
   out.reserve(svg.size() + 64);
   out.append(svg, 0, root.begin).append(head).append(attributes).append(svg, root.end, std::string::npos);
   return out;
+}
+
+// A surface in the one layout every raster uses (RGBA bytes), or null.
+SDL_Surface* AsRgba(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  return converted;
 }
 
 }  // namespace
@@ -69,53 +69,68 @@ SDL_Surface* SvgRasteriser::Whole(const std::string& svg, int width, int height)
   if (!rw) return nullptr;
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
-  return surface;
+  return AsRgba(surface);
+}
+
+bool SvgRasteriser::Divisible(const std::string& svg) {
+  return svg.find('%') == std::string::npos && svg.find("Gradient") == std::string::npos && ParseRoot(svg).has_value();
+}
+
+SDL_Surface* SvgRasteriser::RasteriseRegion(const std::string& svg, int width, int height, const glm::ivec4& region) {
+  if (region == glm::ivec4(0, 0, width, height)) return Whole(svg, width, height);
+  if (region.x < 0 || region.y < 0 || region.z <= 0 || region.w <= 0 || region.x + region.z > width || region.y + region.w > height) {
+    SDL_SetError("raster region outside the art");
+    return nullptr;
+  }
+  const std::optional<Root> root = ParseRoot(svg);
+  if (!root || !Divisible(svg)) {
+    SDL_SetError("this art is only rasterised whole");
+    return nullptr;
+  }
+  // The scale SDL2_image picks for the whole art, so parts line up with a whole raster.
+  const float scale = std::min(static_cast<float>(width) / root->w, static_cast<float>(height) / root->h);
+  SDL_Surface* part = Whole(RegionText(svg, *root, scale, region), region.z, region.w);
+  // A part may come out a pixel larger from rounding; only its own rows and columns are used.
+  if (part && (part->w < region.z || part->h < region.w)) {
+    SDL_FreeSurface(part);
+    SDL_SetError("raster part came out too small");
+    return nullptr;
+  }
+  if (part && (part->w != region.z || part->h != region.w)) {
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, region.z, region.w, 32, SDL_PIXELFORMAT_RGBA32);
+    if (exact) {
+      for (int y = 0; y < region.w; ++y) {
+        std::memcpy(static_cast<Uint8*>(exact->pixels) + static_cast<size_t>(y) * exact->pitch,
+                    static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch, static_cast<size_t>(region.z) * 4u);
+      }
+    }
+    SDL_FreeSurface(part);
+    part = exact;
+  }
+  return part;
 }
 
 SDL_Surface* SvgRasteriser::Rasterise(const std::string& svg, int width, int height, int bands) {
-  if (bands <= 0) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    bands = width * height < kBandedPixels ? 1 : std::min({cores, 8, height / 64});
-  }
-  const std::optional<Root> root = bands > 1 ? ParseRoot(svg) : std::nullopt;
-  if (!root || !BandSafe(svg)) return Whole(svg, width, height);
-
-  // The scale SDL2_image would pick for the whole art, so bands line up with a whole raster.
-  const float scale = std::min(static_cast<float>(width) / root->w, static_cast<float>(height) / root->h);
-  std::vector<SDL_Surface*> parts(static_cast<size_t>(bands), nullptr);
-  std::vector<int> firstRow(static_cast<size_t>(bands) + 1);
-  for (int b = 0; b <= bands; ++b) firstRow[static_cast<size_t>(b)] = height * b / bands;
-  ParallelFor(static_cast<size_t>(bands), static_cast<size_t>(bands), [&](size_t b) {
-    const int row = firstRow[b];
-    const int rows = firstRow[b + 1] - row;
-    parts[b] = Whole(BandText(svg, *root, scale, row, rows), width, rows);
-  });
-
-  // A band may come out a pixel larger from rounding; only its own rows and columns are used.
-  SDL_Surface* out = nullptr;
-  bool complete = true;
+  bands = std::clamp(bands, 1, std::max(1, height));
+  if (bands == 1 || !Divisible(svg)) return Whole(svg, width, height);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
   for (int b = 0; b < bands; ++b) {
-    const SDL_Surface* part = parts[static_cast<size_t>(b)];
-    const int rows = firstRow[static_cast<size_t>(b) + 1] - firstRow[static_cast<size_t>(b)];
-    complete = complete && part && part->w >= width && part->h >= rows && part->format->BytesPerPixel == 4 &&
-               part->format->format == parts[0]->format->format;
-  }
-  if (complete) out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, parts[0]->format->format);
-  if (out) {
-    for (int b = 0; b < bands; ++b) {
-      const SDL_Surface* part = parts[static_cast<size_t>(b)];
-      for (int y = firstRow[static_cast<size_t>(b)]; y < firstRow[static_cast<size_t>(b) + 1]; ++y) {
-        std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y) * out->pitch,
-                    static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y - firstRow[static_cast<size_t>(b)]) * part->pitch,
-                    static_cast<size_t>(width) * 4u);
-      }
+    const int row = height * b / bands;
+    const int rows = height * (b + 1) / bands - row;
+    SDL_Surface* part = RasteriseRegion(svg, width, height, glm::ivec4(0, row, width, rows));
+    if (!part) {
+      // Anything unexpected in a band: the whole art in one piece is always right.
+      SDL_FreeSurface(out);
+      return Whole(svg, width, height);
     }
+    for (int y = 0; y < rows; ++y) {
+      std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<size_t>(row + y) * out->pitch,
+                  static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch, static_cast<size_t>(width) * 4u);
+    }
+    SDL_FreeSurface(part);
   }
-  for (SDL_Surface* part : parts) {
-    if (part) SDL_FreeSurface(part);
-  }
-  // Anything unexpected in a band: the whole art in one piece is always right.
-  return out ? out : Whole(svg, width, height);
+  return out;
 }
 
 }  // namespace engine

@@ -1,0 +1,295 @@
+// Rasters: kept on disk and never trusted blindly, made on no more threads than cores, made only
+// for art that shows, made only around the screen when larger than it; and the frame comparison
+// the renderer draws by.
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.hpp"
+#include "platform/backend/sdl/RasterDiskCache.hpp"
+#include "platform/backend/sdl/RasterPool.hpp"
+#include "platform/backend/sdl/ScreenFrame.hpp"
+#include "platform/backend/sdl/SdlRenderer.hpp"
+#include "platform/backend/sdl/SpriteQuad.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UIRect.hpp"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderRasterTest : public RenderFixture {
+ protected:
+  SdlRenderer& Sdl() { return static_cast<SdlRenderer&>(display->renderer()); }
+  SvgSpriteCache& Cache() { return Sdl().sprites(); }
+  fs::path FreshDir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("render_raster_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    return dir;
+  }
+  void Frame() {
+    engine->Frame(1.0 / 60.0);
+    renders->Render(*engine);
+  }
+  std::vector<std::uint8_t> Shown() {
+    std::vector<std::uint8_t> rgba;
+    glm::ivec2 at{0};
+    EXPECT_TRUE(display->renderer().ReadPixels(rgba, at));
+    return rgba;
+  }
+};
+
+// A raster made once is read back on the next start and gives the same picture; an entry that
+// is damaged, cut short or stale is not used but made and stored again.
+TEST_F(RenderRasterTest, DiskCacheServesMadeRastersAndRebuildsDamagedOnes) {
+  const fs::path dir = FreshDir("disk");
+  Cache().SetDiskCache(dir);
+  AddSprite("quadrants.svg", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
+  Frame();
+  const std::vector<std::uint8_t> made = Shown();
+  ASSERT_EQ(Cache().DiskHits(), 0);
+  Cache().FinishAll();
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() == ".raster") files.push_back(e.path());
+  }
+  ASSERT_EQ(files.size(), 1u);
+
+  struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+  };
+  const Damage damages[] = {
+      {"intact", [](const fs::path&) {}},
+      {"a pixel byte flipped",
+       [](const fs::path& f) {
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekg(0, std::ios::end);
+         io.seekp(static_cast<std::streamoff>(io.tellg()) - 3);
+         io.put('\x5A');
+       }},
+      {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+      {"header of another size",
+       [](const fs::path& f) {
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(16);
+         io.put('\x7F');
+       }},
+      {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc).flush(); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    d.apply(files[0]);
+    const bool intact = std::string(d.name) == "intact";
+    // A new start: nothing made in memory.
+    Cache().Clear();
+    const long long hits = Cache().DiskHits();
+    Sdl().Invalidate();
+    Frame();
+    EXPECT_EQ(Cache().DiskHits() - hits, intact ? 1 : 0);
+    EXPECT_EQ(Shown(), made);
+    Cache().FinishAll();
+    // Stored again whole: the next start reads it.
+    Cache().Clear();
+    Sdl().Invalidate();
+    Frame();
+    EXPECT_EQ(Cache().DiskHits() - hits, intact ? 2 : 1);
+  }
+  fs::remove_all(dir);
+}
+
+TEST(RenderRasterDiskTest, PackedPixelsUnpackToTheSameAndBrokenPacksAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> rgba;
+  };
+  std::vector<std::uint8_t> noise(4 * 1000), flat(4 * 5000, 200), mixed(4 * 300);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+  for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = static_cast<std::uint8_t>((i / 4) % 7 < 3 ? 9 : (i * 31) & 0xFF);
+  const Case cases[] = {{"noise", noise}, {"flat", flat}, {"runs and literals", mixed}, {"one pixel", {1, 2, 3, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> packed;
+    RasterDiskCache::Pack(c.rgba.data(), c.rgba.size() / 4, packed);
+    std::vector<std::uint8_t> back(c.rgba.size());
+    ASSERT_TRUE(RasterDiskCache::Unpack(packed.data(), packed.size(), c.rgba.size() / 4, back.data()));
+    EXPECT_EQ(back, c.rgba);
+    // Too few pixels for the count, or a count past the end: refused, nothing written past.
+    EXPECT_FALSE(RasterDiskCache::Unpack(packed.data(), packed.size() - 1, c.rgba.size() / 4, back.data()));
+    EXPECT_FALSE(RasterDiskCache::Unpack(packed.data(), packed.size(), c.rgba.size() / 4 - 1, back.data()));
+  }
+  EXPECT_LT([&] {
+    std::vector<std::uint8_t> packed;
+    RasterDiskCache::Pack(flat.data(), flat.size() / 4, packed);
+    return packed.size();
+  }(), 16u);
+}
+
+// However many tasks are queued, no more run at once than the pool's threads and the one thread
+// that helps while it waits, and the pool never has more threads than the machine has cores.
+TEST(RenderRasterPoolTest, NoMoreRasterisingThreadsThanCores) {
+  RasterPool pool;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_LE(pool.Threads() + 1, std::max(2, cores));
+  std::atomic<int> running{0}, most{0}, done{0};
+  constexpr int kTasks = 64;
+  for (int i = 0; i < kTasks; ++i) {
+    pool.Submit(i % 2 ? RasterPool::Priority::Soon : RasterPool::Priority::Idle, [&] {
+      const int now = ++running;
+      for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+      }
+      volatile double x = 0;
+      for (int k = 0; k < 20000; ++k) x = x + k;
+      --running;
+      ++done;
+    });
+  }
+  pool.HelpUntil([&] { return done == kTasks; });
+  EXPECT_EQ(done, kTasks);
+  EXPECT_LE(most, pool.Threads() + 1);
+}
+
+// Art drawn under an opaque full-screen backdrop never shows: the frame that adds it neither
+// waits for it nor draws anything (it is made in the background, for when it shows).
+TEST_F(RenderRasterTest, HiddenArtDoesNotHoldUpTheFrame) {
+  GameObject& canvasObject = engine->scene().CreateObject("canvas");
+  canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
+  GameObject& backdrop = engine->scene().CreateObject("backdrop", canvasObject);
+  backdrop.AddComponent<UIRect>().Stretch();
+  backdrop.AddComponent<Image>().sprite = Sprite{"backdrop.svg"};
+  // (The canvas takes the screen's size from its first frame on.)
+  Frame();
+  Frame();
+  const long long drawn = Sdl().stats().drawn;
+  const long long waited = Sdl().stats().waited;
+  AddSprite("nail.svg", {0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
+  Frame();
+  EXPECT_EQ(Sdl().stats().drawn, drawn);
+  EXPECT_EQ(Sdl().stats().waited, waited);
+  // Uncovered, it is drawn on the frame it shows.
+  backdrop.SetActive(false);
+  Frame();
+  EXPECT_EQ(Sdl().stats().drawn, drawn + 1);
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(ColorFromHex(0xE0407A)));
+}
+
+// A sprite many screens large is made only around what shows, and what shows is the right part
+// of the art: each quadrant's colour where it lies on the screen.
+TEST_F(RenderRasterTest, RasterLargerThanTheScreenIsMadeAroundWhatShows) {
+  // 24 world units across: 720 px on a 200 px wide screen, centred a little off the middle.
+  AddSprite("quadrants.svg", {0.4f, -0.6f, 0.0f}, {24.0f, 24.0f, 1.0f});
+  Frame();
+  Cache().FinishAll();
+  Sdl().Invalidate();
+  Frame();
+  // The whole raster would be 800 x 800 pixels, over ten screens.
+  EXPECT_LE(Cache().Bytes(), static_cast<size_t>(200 * 300 * 4 * 3));
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  // quadrants.svg: bottom-left red, bottom-right green, top-left blue, top-right yellow.
+  EXPECT_TRUE(AtWorld({-1.0f, -2.0f}).Near(Color(1, 0, 0, 1)));
+  EXPECT_TRUE(AtWorld({1.5f, -2.0f}).Near(Color(0, 1, 0, 1)));
+  EXPECT_TRUE(AtWorld({-1.0f, 1.0f}).Near(Color(0, 0, 1, 1)));
+  EXPECT_TRUE(AtWorld({1.5f, 1.0f}).Near(Color(1, 1, 0, 1)));
+}
+
+// The part of a view's art a quad covers and the texture coordinates at its corners, flipped,
+// cropped and trimmed; the visible part of a sprite half off the screen.
+TEST(RenderSpriteQuadTest, QuadsCoverTheirPartOfTheArt) {
+  SvgSpriteCache::View view;
+  view.texture = reinterpret_cast<SDL_Texture*>(1);
+  view.textureSize = {100, 200};
+  view.content = {0, 0, 100, 200};
+  struct Case {
+    const char* name;
+    glm::vec4 part;
+    glm::ivec4 content;
+    bool flipX, flipY, trim;
+    glm::vec2 lo, hi, uv0, uv1;
+  };
+  const Case cases[] = {
+      {"whole", {0, 0, 1, 1}, {0, 0, 100, 200}, false, false, true, {-5, -10}, {5, 10}, {0, 1}, {1, 0}},
+      {"flipped across", {0, 0, 1, 1}, {0, 0, 100, 200}, true, false, false, {-5, -10}, {5, 10}, {1, 1}, {0, 0}},
+      {"flipped up", {0, 0, 1, 1}, {0, 0, 100, 200}, false, true, false, {-5, -10}, {5, 10}, {0, 0}, {1, 1}},
+      {"right half, top quarter", {0.5f, 0, 1, 0.25f}, {0, 0, 100, 200}, false, false, true, {0, 5}, {5, 10}, {0, 1}, {1, 0}},
+      {"trimmed to the top-left quarter", {0, 0, 1, 1}, {0, 0, 50, 100}, false, false, true, {-5, 0}, {0, 10}, {0, 0.5f},
+       {0.5f, 0}},
+      {"trim ignored", {0, 0, 1, 1}, {0, 0, 50, 100}, false, false, false, {-5, -10}, {5, 10}, {0, 1}, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.part = c.part;
+    view.content = c.content;
+    SpriteQuad q;
+    ASSERT_TRUE(SpriteQuad::Of(view, {-5.0f, -10.0f}, {5.0f, 10.0f}, c.flipX, c.flipY, c.trim, q));
+    auto near = [](glm::vec2 a, glm::vec2 b) { return glm::length(a - b) < 1e-4f; };
+    EXPECT_TRUE(near(q.lo, c.lo) && near(q.hi, c.hi)) << q.lo.x << "," << q.lo.y << " " << q.hi.x << "," << q.hi.y;
+    EXPECT_TRUE(near(q.uv0, c.uv0) && near(q.uv1, c.uv1)) << q.uv0.x << "," << q.uv0.y << " " << q.uv1.x << "," << q.uv1.y;
+  }
+  view.content = {0, 0, 0, 0};
+  SpriteQuad q;
+  EXPECT_FALSE(SpriteQuad::Of(view, {-5.0f, -10.0f}, {5.0f, 10.0f}, false, false, true, q)) << "all transparent";
+
+  // A 100 x 100 sprite drawn 1:1 with its centre on the screen's left edge: its right half shows.
+  glm::mat4 toScreen(1.0f);
+  toScreen[3] = glm::vec4(0.0f, 150.0f, 0.0f, 1.0f);
+  const glm::vec4 visible = SpriteQuad::VisiblePart(toScreen, {-50.0f, -50.0f}, {50.0f, 50.0f}, false, false, {200, 300});
+  EXPECT_NEAR(visible.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(visible.z, 1.0f, 1e-5f);
+  EXPECT_NEAR(visible.y, 0.0f, 1e-5f);
+  EXPECT_NEAR(visible.w, 1.0f, 1e-5f);
+}
+
+// Two frames' lists compared: the rectangles that differ are those of the draws that are new,
+// gone, changed or moved in the order; the same lists differ nowhere.
+TEST(RenderScreenFrameTest, DamageIsWhereTheDrawsDiffer) {
+  auto quad = [](ScreenFrame& f, float x, float y, float w, float h, Uint8 red) {
+    const SDL_Color c{red, 10, 10, 255};
+    const SDL_Vertex v[4] = {{{x, y + h}, c, {0, 1}}, {{x + w, y + h}, c, {1, 1}}, {{x + w, y}, c, {1, 0}}, {{x, y}, c, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    f.Add(ScreenFrame::Command{}, v, 4, idx, 6, {200, 300}, {0, 0}, true);
+  };
+  auto list = [&](std::initializer_list<glm::vec4> rects, int changed = -1) {
+    ScreenFrame f;
+    int i = 0;
+    for (glm::vec4 r : rects) quad(f, r.x, r.y, r.z, r.w, i++ == changed ? 200 : 100);
+    return f;
+  };
+  const glm::vec4 a(10, 10, 20, 20), b(100, 100, 30, 30), c(50, 200, 10, 10);
+  struct Case {
+    const char* name;
+    ScreenFrame before, now;
+    std::vector<glm::vec4> expected;  // merged rectangles (x, y, w, h), any order
+  };
+  std::vector<Case> cases;
+  cases.push_back({"same", list({a, b, c}), list({a, b, c}), {}});
+  cases.push_back({"one changed", list({a, b, c}), list({a, b, c}, 1), {glm::vec4(100, 100, 30, 31)}});
+  cases.push_back({"one added", list({a, c}), list({a, b, c}), {glm::vec4(100, 100, 30, 31)}});
+  cases.push_back({"one gone", list({a, b, c}), list({a, c}), {glm::vec4(100, 100, 30, 31)}});
+  // Apart, the two look the same in either order: the one that left its place is redrawn.
+  cases.push_back({"two swapped", list({a, b, c}), list({b, a, c}), {glm::vec4(100, 100, 30, 31)}});
+  for (Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::vector<SDL_Rect> damage;
+    ScreenFrame::Damage(k.before, k.now, {200, 300}, damage);
+    ASSERT_EQ(damage.size(), k.expected.size());
+    for (const glm::vec4& e : k.expected) {
+      const bool found = std::any_of(damage.begin(), damage.end(), [&](const SDL_Rect& r) {
+        return r.x == static_cast<int>(e.x) && r.y == static_cast<int>(e.y) && r.w == static_cast<int>(e.z) && r.h == static_cast<int>(e.w);
+      });
+      EXPECT_TRUE(found) << e.x << "," << e.y << " " << e.z << "x" << e.w;
+    }
+  }
+  // Many scattered changes stay a few rectangles.
+  std::vector<SDL_Rect> rects;
+  for (int i = 0; i < 40; ++i) ScreenFrame::AddRect(rects, SDL_Rect{(i * 37) % 180, (i * 53) % 280, 8, 8});
+  EXPECT_LE(rects.size(), 6u);
+}
+
+}  // namespace
+}  // namespace engine::test
