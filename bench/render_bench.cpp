@@ -6,6 +6,7 @@
 // any case; a steady frame presents nothing, since nothing in it changed.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "layout/GameContent.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Display.hpp"
 #include "platform/Engine.hpp"
@@ -41,6 +43,11 @@ World& Shared() {
     World w;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
+    // The game's art (the nail masks and paint stamps drawn below); without it nothing is drawn.
+    if (!GameContent::Register(error)) {
+      std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+      return w;
+    }
     DisplayOptions options;
     options.size = {1080, 1920};
     options.vsync = false;

@@ -1,6 +1,7 @@
 // What a player's machine pays for the game, side by side with bare_window (a bare SDL program
 // that clears and presents the same window at 60 fps), in one run, as ratios:
-//   CPU per frame on the idle menu, on the manicure screen with only its hint moving, and in
+//   CPU per frame on the idle menu (the day's gift taken; also with its button pulsing, as on a
+//   first start), on the manicure screen with only its hint moving, and in
 //   frames that add a paint stamp (and steady frames of that scene); start to the first presented
 //   frame with the raster cache cold and warm; the longest frame of each page and step change;
 //   the most memory the process held on the menu and on the manicure screen.
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "core/Controller.hpp"
+#include "core/TimeStamp.hpp"
 #include "core/FingerView.hpp"
 #include "core/FullHandView.hpp"
 #include "core/GameController.hpp"
@@ -37,6 +39,7 @@
 #include "core/ManicureController.hpp"
 #include "core/ManicureView.hpp"
 #include "core/NailView.hpp"
+#include "layout/GameContent.hpp"
 #include "layout/GameScene.hpp"
 #include "platform/Camera.hpp"
 #include "platform/DataDir.hpp"
@@ -101,8 +104,15 @@ struct Probe {
   double lastFrameMs = 0.0;
   long long frames = 0;
 
-  bool Start(glm::ivec2 size, const fs::path& dataDir) {
+  // `giftTaken`: the day's gift was taken just now, so its button on the menu does not pulse.
+  bool Start(glm::ivec2 size, const fs::path& dataDir, bool giftTaken) {
     engine::Log::SetQuiet(true);
+    // The game's art and fonts, found as the game finds them: without them nothing is drawn.
+    std::string contentError;
+    if (!GameContent::Register(contentError)) {
+      std::fprintf(stderr, "salon_bench: %s\n", contentError.c_str());
+      return false;
+    }
     const bool phases = std::getenv("SALON_BENCH_PHASES") != nullptr;
     const long long t0 = MonotonicNs();
     auto phase = [&](const char* what) {
@@ -123,6 +133,10 @@ struct Probe {
     eng->AddSystem(renders.get());
     audio = engine::AudioSystem::Create(*eng, false);
     events = std::make_unique<engine::EventSystem>(*eng);
+    if (giftTaken) {
+      eng->store().SetInt("FIRST_TIME_OFFER", 1);
+      TimeStamp::Write(eng->store(), "DAILY_OFFER_TIME", eng->clock().Now());
+    }
     phase("engine");
     GameScene::Register(*eng);
     eng->LoadSceneNow(GameScene::kIndex);
@@ -273,12 +287,18 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
   struct AtEnd {
     ~AtEnd() { DumpMaps(); }
   } atEnd;
-  if (!p.Start(size, dataDir)) return 1;
+  if (!p.Start(size, dataDir, scenario == "menu")) return 1;
   if (scenario == "start") return 0;
   if (scenario == "menu") {
     p.Run(120);
     Report("menu_cpu_ms", p.CpuPerFrame(600, "menu"));
     Report("menu_resident_mb", ResidentMb());
+    return 0;
+  }
+  // A first start: the gift's button pulses on the menu.
+  if (scenario == "menu_gift") {
+    p.Run(120);
+    Report("menu_gift_cpu_ms", p.CpuPerFrame(600, "menu_gift"));
     return 0;
   }
   if (scenario == "manicure") {
@@ -450,6 +470,7 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
     warmStarts.push_back(probe("start", warmCache).StartSeconds());
   }
   const Child menu = probe("menu", warmCache);
+  const Child menuGift = probe("menu_gift", warmCache);
   const Child manicure = probe("manicure", warmCache);
   const Child paint = probe("paint", warmCache);
   const double bareCpu = bareRun.Value("cpu_per_frame_ms");
@@ -462,6 +483,7 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
   std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(15, '-').c_str(), std::string(15, '-').c_str(),
               std::string(9, '-').c_str(), std::string(10, '-').c_str());
   Row("CPU per frame, menu (idle)", menu.Value("menu_cpu_ms"), bareCpu, "ms", 1.5);
+  Row("  the same with the gift's button pulsing", menuGift.Value("menu_gift_cpu_ms"), bareCpu, "ms", 0.0);
   Row("CPU per frame, manicure (only the hint moves)", manicure.Value("hint_cpu_ms"), bareCpu, "ms", 4.0);
   Row("  the same through the kept copy of the screen", manicure.Value("hint_kept_cpu_ms"), bareCpu, "ms", 4.0);
   Row("CPU per frame, adding a paint stamp", paint.Value("paint_cpu_ms"), bareCpu, "ms", 6.0);

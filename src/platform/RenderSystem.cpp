@@ -113,6 +113,8 @@ struct RenderSystem::Impl {
   int nextLayerId = 1;
   long long frame = 0;
   int idleFrames = 0;
+  // Game time at which a zoom's hold on art sizes ends; negative: none.
+  double holdUntil = -1.0;
   bool reportedNoLayers = false;
 };
 
@@ -134,6 +136,10 @@ void RenderSystem::Register(ScreenDrawable* drawable) {
 void RenderSystem::Unregister(ScreenDrawable* drawable) { std::erase(screen_, drawable); }
 
 void RenderSystem::Render(Engine& engine) {
+  if (impl_->holdUntil >= 0.0 && engine.time().time >= impl_->holdUntil) {
+    impl_->holdUntil = -1.0;
+    renderer_.HoldArtSizes(false);
+  }
   DrawFrame(engine);
   if (captureRequested_) {
     captureRequested_ = false;
@@ -180,6 +186,10 @@ void RenderSystem::AskPreparers(Transform& node) {
     if (auto* preparer = dynamic_cast<ArtPreparer*>(component.get())) preparer->PrepareArt(*this);
   }
   for (Transform* child : node.Children()) AskPreparers(*child);
+}
+
+void RenderSystem::PrepareComing(Scene& scene) {
+  for (Transform* root : scene.Roots()) AskPreparers(*root);
 }
 
 void RenderSystem::Prepare(GameObject& root, bool soon) {
@@ -422,7 +432,12 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
 }
 
 void RenderSystem::PrepareZoom(const Camera& camera, float targetOrthographicSize, float seconds) {
-  renderer_.HoldArtSizes(seconds);
+  // The zoom's frames keep the sizes they have until the zoom's time is over (game time, as the
+  // zoom's tween runs on).
+  if (seconds > 0.0f) {
+    impl_->holdUntil = camera.engine().time().time + seconds;
+    renderer_.HoldArtSizes(true);
+  }
   const float pixelsPerUnit = camera.PixelsPerUnit(renderer_.OutputSize(), targetOrthographicSize);
   const Scene& scene = camera.scene();
   for (WorldDrawable* d : Drawables()) {

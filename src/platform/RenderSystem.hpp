@@ -82,6 +82,9 @@ class RenderSystem : public EngineSystem {
   // of it runs), measured and destroyed at the end of the frame. `soon`: it shows within moments
   // (a page change), so it goes before art merely prepared while idle.
   void Prepare(const Template& recipe, Transform* parent, bool soon = true);
+  // Asks every ArtPreparer in `scene` to prepare the art it will make: a page change does, since
+  // its frames are never idle and the step it leads to brings its tools at once.
+  void PrepareComing(Scene& scene);
   // While frames show nothing new, inactive art in the scene (built but not shown yet) and the art
   // of every ArtPreparer's coming objects is prepared this often.
   static constexpr int kIdleFramesBetweenPreparing = 30;

@@ -107,10 +107,11 @@ class Renderer {
     (void)sprite;
     (void)pixelsPerSvgUnit;
   }
-  // For the next `seconds` (a zoom or a pan under way), world art drawn at a size it has no
-  // raster for is drawn with a raster of another size it has, and no new size is made; after
-  // them the sizes shown are made. Art with no raster at all is made as ever.
-  virtual void HoldArtSizes(float seconds) { (void)seconds; }
+  // While held (a zoom or a pan under way), world art drawn at a size it has no raster for is
+  // drawn with a raster of another size it has, and no new size is made; once released the
+  // sizes shown are made. Art with no raster at all is made as ever. A frame that changes
+  // nothing releases the hold too.
+  virtual void HoldArtSizes(bool hold) { (void)hold; }
   // Rasterises every requested sprite that has no raster yet, in parallel where the backend can;
   // afterwards drawing them at those scales rasterises nothing. The pixels are the same as lazy
   // rasterising gives.

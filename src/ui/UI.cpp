@@ -64,7 +64,11 @@ void UI::SetPanelAlpha(float alpha) {
 void UI::BeginChange(Request request) {
   changing_ = true;
   // The new page's art is made while the panel fades in, so the page shows without a wait.
-  if (engine::RenderSystem* renders = engine::RenderSystem::Current()) renders->Prepare(request.page, CanvasTransform());
+  // So are the tools of the step it may lead to.
+  if (engine::RenderSystem* renders = engine::RenderSystem::Current()) {
+    renders->Prepare(request.page, CanvasTransform());
+    renders->PrepareComing(scene());
+  }
   if (auto* panel = iLoadingPanel.Get()) {
     engine::GameObject& panelObject = panel->gameObject();
     panelObject.SetActive(true);

@@ -45,7 +45,7 @@ struct CoreSceneFixture : GameSceneFixture {
   std::vector<DartView*> darts;
   ToolPoolerView* pooler = nullptr;
   FinalResultView* result = nullptr;
-  // Copies of the test tool made so far.
+  // Copies of the test tool made so far (to be shown: not those only prepared).
   int toolsMade = 0;
 
   // Builds and loads the scene, then runs one frame so every first-frame call has run.
@@ -65,7 +65,8 @@ struct CoreSceneFixture : GameSceneFixture {
   void ReplaceSeams(engine::Scene& s) {
     auto* mc = s.FindComponent<ManicureController>(true);
     ASSERT_NE(mc, nullptr);
-    engine::Template tool{"TestTool", [this](engine::GameObject&) { ++toolsMade; }};
+    // Copies made inactive are measured for their art and destroyed at once: no tool is shown.
+    engine::Template tool{"TestTool", [this](engine::GameObject& copy) { toolsMade += copy.ActiveInHierarchy() ? 1 : 0; }};
     for (const ManicureStepRow& row : ManicureStepTable::Rows()) (mc->*row.record).tools = {tool};
   }
 

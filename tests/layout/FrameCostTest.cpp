@@ -17,6 +17,11 @@ struct FrameCostTest : GameSceneFixture {
 TEST_F(FrameCostTest, IdleMenuDrawsOnlyTheBlinks) {
   std::string error;
   if (!OpenOffscreen(error)) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
+  // The day's gift taken at the clock's present time: its button does not pulse.
+  seed = [](engine::Store& s) {
+    s.SetInt("FIRST_TIME_OFFER", 1);
+    s.SetString("DAILY_OFFER_TIME", "2024_3_7_9_5_0");
+  };
   Start();
   Seconds(2.0);
   ASSERT_TRUE(UIMenu::Instance);
@@ -40,6 +45,8 @@ TEST_F(FrameCostTest, IdleMenuDrawsOnlyTheBlinks) {
       << "a blink redraws about the eyes, not the screen";
 }
 
+// On a first start the gift's button pulses, so the menu never idles: the page change itself
+// has the coming step's tools made.
 TEST_F(FrameCostTest, PlayNeverWaitsForArt) {
   std::string error;
   if (!OpenOffscreen(error)) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;

@@ -290,12 +290,6 @@ void SdlRenderer::PrefetchSprites(const std::vector<SpriteRequest>& requests, bo
   }
 }
 
-void SdlRenderer::HoldArtSizes(float seconds) {
-  // Real time: a zoom's frames may run long.
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  sprites_.HoldSizesUntil(SDL_GetPerformanceCounter() + static_cast<Uint64>(std::max(0.0f, seconds) * frequency));
-}
-
 void SdlRenderer::DrawView(const SvgSpriteCache::View& view, const glm::mat4& toScreen, glm::vec2 lo, glm::vec2 hi,
                            const DrawParams& params) {
   // A fill measures the whole image, so only unfilled art drops its transparent margins.
@@ -553,7 +547,7 @@ void SdlRenderer::FinishFrame() {
     shownSize_ = output_;
   }
   // A frame that changed nothing ends a zoom's hold on art sizes: the zoom has come to rest.
-  if (damage_.empty()) sprites_.HoldSizesUntil(0);
+  if (damage_.empty()) sprites_.HoldSizes(false);
   // The finished frame is the one shown now (also when it drew the same as the last).
   if (haveShown_) now_ = 1 - now_;
 }

@@ -60,7 +60,7 @@ class SdlRenderer : public Renderer {
   }
   void PrepareSprites(const std::vector<SpriteRequest>& requests) override { sprites_.Prepare(requests); }
   void PrefetchSprites(const std::vector<SpriteRequest>& requests, bool soon) override;
-  void HoldArtSizes(float seconds) override;
+  void HoldArtSizes(bool hold) override { sprites_.HoldSizes(hold); }
   bool LastFrameUnchanged() const override { return finished_ && !drewThisFrame_; }
 
   bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) override;

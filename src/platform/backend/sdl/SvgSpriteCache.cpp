@@ -508,7 +508,7 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
   const glm::ivec2 px = WholeSize(*file, *v, bucket, screenSpace);
   const glm::ivec4 region = RegionFor(*v, screenSpace, px, visible);
   // While a zoom runs, any size that shows what is visible stands in, and none is made.
-  if (standIns && !screenSpace && holdUntil_ != 0 && SDL_GetPerformanceCounter() < holdUntil_) {
+  if (standIns && !screenSpace && holdSizes_) {
     Raster* exact = nullptr;
     for (auto& r : v->rasters) {
       if (r->texture && r->bucket == bucket && !r->fine && r->size == px && Contains(r->region, region)) exact = r.get();

@@ -93,10 +93,9 @@ class SvgSpriteCache {
   void Request(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace, RasterPool::Priority priority,
                const std::optional<glm::vec4>& visible = std::nullopt);
 
-  // Until SDL's performance counter reaches `counter`, world art with a raster of another size
-  // that shows what is visible is drawn with it (Find gives Pending with the stand-in) and no new
-  // size is asked for.
-  void HoldSizesUntil(std::uint64_t counter) { holdUntil_ = counter; }
+  // While held, world art with a raster of another size that shows what is visible is drawn with
+  // it (Find gives Pending with the stand-in) and no new size is asked for.
+  void HoldSizes(bool hold) { holdSizes_ = hold; }
 
   // The whole raster of `sprite` at `pixelsPerSvgUnit`, made now if needed; null when the art
   // is missing or broken.
@@ -218,7 +217,7 @@ class SvgSpriteCache {
   long long diskHits_ = 0;
   size_t bytes_ = 0;
   size_t uploaded_ = 0;  // bytes turned into textures this frame
-  std::uint64_t holdUntil_ = 0;
+  bool holdSizes_ = false;
 };
 
 }  // namespace engine
