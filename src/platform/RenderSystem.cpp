@@ -140,6 +140,8 @@ void RenderSystem::Render(Engine& engine) {
     impl_->holdUntil = -1.0;
     renderer_.HoldArtSizes(false);
   }
+  // A picture of the screen shows the art as it is meant to look, not what stands in for it.
+  if (captureRequested_) renderer_.DrawNextFrameExactly();
   DrawFrame(engine);
   if (captureRequested_) {
     captureRequested_ = false;

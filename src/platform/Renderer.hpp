@@ -94,6 +94,9 @@ class Renderer {
   // The shown pixels are gone or stale (the window was exposed or resized, the device or its
   // render targets were reset): the next frame is drawn whole.
   virtual void Invalidate() {}
+  // The next frame is drawn with the art at the sizes it shows, waited for where it is still
+  // being made (no stand-ins): a frame that is kept as a picture.
+  virtual void DrawNextFrameExactly() {}
   // The current frame (call before Present) as tightly packed RGBA rows, top row first.
   // False when nothing can be read (headless, or the read failed).
   virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {

@@ -247,9 +247,14 @@ TEST_F(RenderZoomTest, ZoomFourTimesKeepsNailEdgesSharp) {
   const float sizes[2] = {5.0f, 1.25f};
   for (int i = 0; i < 2; ++i) {
     camera->orthographicSize = sizes[i];
-    // The jump shows a stand-in until the raster of the new size is made.
-    Draw();
-    sdl->sprites().FinishAll();
+    if (i == 0) {
+      // The jump shows a stand-in until the raster of the new size is made.
+      Draw();
+      sdl->sprites().FinishAll();
+    } else {
+      // A frame kept as a picture (a share, a screenshot) waits for the new size instead.
+      display->renderer().DrawNextFrameExactly();
+    }
     Draw();
     // Scan from inside the nail (x = 0.1) to beyond its side (x = 0.4 world; the side is at 0.23).
     const glm::vec2 from(camera->WorldToScreen({0.1f, 0.0f, 0.0f}));

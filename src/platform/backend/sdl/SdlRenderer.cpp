@@ -259,7 +259,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, co
   if (!(visible.z > visible.x) || !(visible.w > visible.y)) return;  // off the screen
   SvgSpriteCache::View view;
   SvgSpriteCache::Ticket ticket;
-  const SvgSpriteCache::Found found = sprites_.Find(sprite, scale, params.screenSpace, visible, view, ticket, !inLayer_);
+  const SvgSpriteCache::Found found = sprites_.Find(sprite, scale, params.screenSpace, visible, view, ticket, !inLayer_ && !exactFrame_);
   if (found == SvgSpriteCache::Found::Missing) return;
   if (found == SvgSpriteCache::Found::Pending && !view.texture) {
     if (!inLayer_) {
@@ -389,6 +389,8 @@ void SdlRenderer::BeginFrame(const Color& clearColor) {
   sprites_.SetScreenSize(output_);
   finished_ = false;
   drewThisFrame_ = false;
+  exactFrame_ = exactNext_ || captureNext_ || captureEvery_;
+  exactNext_ = false;
   sprites_.EndFrame();
   if (texts_.size() > kTextCacheSoftLimit) {
     std::erase_if(texts_, [this](auto& entry) {

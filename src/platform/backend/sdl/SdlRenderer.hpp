@@ -72,6 +72,7 @@ class SdlRenderer : public Renderer {
   // Present() keeps a copy of the frame it shows (window back buffers are undefined after a
   // swap), for screenshots: of the next frame only, or of every frame.
   void CaptureNextFrame() { captureNext_ = true; }
+  void DrawNextFrameExactly() override { exactNext_ = true; }
   void SetCaptureEveryFrame(bool every) { captureEvery_ = every; }
   bool LastCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const;
 
@@ -255,6 +256,9 @@ class SdlRenderer : public Renderer {
   bool finishEachFrame_ = false;
   bool captureNext_ = false;
   bool captureEvery_ = false;
+  // The frame is kept as a picture: it draws no stand-ins (see DrawNextFrameExactly).
+  bool exactNext_ = false;
+  bool exactFrame_ = false;
   std::vector<std::uint8_t> capture_;
   glm::ivec2 captureSize_{0};
 };
