@@ -152,8 +152,8 @@ void RenderSystem::Render(Engine& engine) {
     capture_.clear();
   }
   renderer_.Present();
-  // Idle frames prepare what the scene holds but does not show yet.
-  impl_->idleFrames = renderer_.LastFrameUnchanged() ? impl_->idleFrames + 1 : 0;
+  // Quiet frames (little or nothing changed) prepare what the scene holds but does not show yet.
+  impl_->idleFrames = renderer_.LastFrameQuiet() ? impl_->idleFrames + 1 : 0;
   if (impl_->idleFrames == kIdleFramesBetweenPreparing) {
     impl_->idleFrames = 0;
     PrepareHidden(engine);

@@ -85,7 +85,7 @@ class RenderSystem : public EngineSystem {
   // Asks every ArtPreparer in `scene` to prepare the art it will make: a page change does, since
   // its frames are never idle and the step it leads to brings its tools at once.
   void PrepareComing(Scene& scene);
-  // While frames show nothing new, inactive art in the scene (built but not shown yet) and the art
+  // While frames change little (see Renderer::LastFrameQuiet), inactive art in the scene (built but not shown yet) and the art
   // of every ArtPreparer's coming objects is prepared this often.
   static constexpr int kIdleFramesBetweenPreparing = 30;
 

@@ -134,6 +134,9 @@ class Renderer {
   }
   // True when the last presented frame showed nothing new: a good time for background work.
   virtual bool LastFrameUnchanged() const { return false; }
+  // True when the last frame changed little of the screen (nothing, a blink, a pulsing button):
+  // background work may go on meanwhile.
+  virtual bool LastFrameQuiet() const { return LastFrameUnchanged(); }
 
   // Offscreen layers for sprite masks. Between BeginLayer and EndLayer, draws go into layer `id`,
   // which covers `screenRect` (x, y, width, height in screen pixels; draws keep using screen

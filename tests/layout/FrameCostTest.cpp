@@ -45,7 +45,8 @@ TEST_F(FrameCostTest, IdleMenuDrawsOnlyTheBlinks) {
       << "a blink redraws about the eyes, not the screen";
 }
 
-// On a first start the gift's button pulses, so the menu never idles: the page change itself
+// On a first start the gift's button pulses, so the menu never shows an unchanged frame: frames
+// that change little still prepare hidden art (the loading panel), and the page change itself
 // has the coming step's tools made.
 TEST_F(FrameCostTest, PlayNeverWaitsForArt) {
   std::string error;
@@ -55,11 +56,13 @@ TEST_F(FrameCostTest, PlayNeverWaitsForArt) {
   ASSERT_TRUE(UIMenu::Instance);
   engine::GameObject* play = Find(UIMenu::Instance->gameObject(), "PlayButton");
   ASSERT_NE(play, nullptr);
-  Tap(play->GetComponent<engine::UIRect>()->ScreenPosition());
-  // What the change asked for as it began (the new page, the salon behind the menu) is made
-  // now; frames run faster here than a player's clock, which would make it in the background.
+  // What the menu asked for while it showed, and what the change asked for as it began (the new
+  // page, the salon behind the menu), is made now; frames run faster here than a player's clock,
+  // which would make it in the background.
   Sdl().sprites().FinishAll();
   const long long waited = Sdl().stats().waited;
+  Tap(play->GetComponent<engine::UIRect>()->ScreenPosition());
+  Sdl().sprites().FinishAll();
   Seconds(2.0);
   EXPECT_EQ(CurrentPage(), PageLayout::kManicure);
   EXPECT_EQ(Sdl().stats().waited, waited) << "frames of the page change waited for art";

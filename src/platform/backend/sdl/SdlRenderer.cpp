@@ -554,6 +554,14 @@ void SdlRenderer::FinishFrame() {
   if (haveShown_) now_ = 1 - now_;
 }
 
+bool SdlRenderer::LastFrameQuiet() const {
+  if (!finished_) return false;
+  // Under an eighth of the screen changed.
+  long long area = 0;
+  for (const SDL_Rect& r : damage_) area += ScreenFrame::Area(r);
+  return area * 8 < static_cast<long long>(output_.x) * output_.y;
+}
+
 void SdlRenderer::Replay(const ScreenFrame& frame, const std::vector<SDL_Rect>& rects) {
   const auto& commands = frame.Commands();
   const auto& vertices = frame.Vertices();

@@ -62,6 +62,7 @@ class SdlRenderer : public Renderer {
   void PrefetchSprites(const std::vector<SpriteRequest>& requests, bool soon) override;
   void HoldArtSizes(bool hold) override { sprites_.HoldSizes(hold); }
   bool LastFrameUnchanged() const override { return finished_ && !drewThisFrame_; }
+  bool LastFrameQuiet() const override;
 
   bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) override;
   void EndLayer() override;
