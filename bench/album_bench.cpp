@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "layout/GameContent.hpp"
 #include "layout/GameScene.hpp"
 #include "platform/Album.hpp"
 #include "platform/DeviceServices.hpp"
@@ -44,6 +46,11 @@ struct Game {
     engine::Log::SetQuiet(true);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
+    // The game's art (the menu, the album's frames); without it nothing but the pictures is drawn.
+    if (!GameContent::Register(error)) {
+      std::fprintf(stderr, "album_bench: %s\n", error.c_str());
+      return;
+    }
     engine::DisplayOptions options;
     options.size = {1080, 1920};
     options.vsync = false;
