@@ -152,10 +152,11 @@ void MaskedStamps(benchmark::State& state) {
 }
 
 // One nail zoomed in as the painting step shows it (camera size 1.2, the nail about half the
-// screen wide), already holding `stamps` paint stamps. Frames alternate: one where nothing
-// changes, then one where the brush adds a stamp at a new place on the nail. Both are timed in
-// the same loop, so a busy machine slows them alike and the ratio stays meaningful; the
-// reported time is the stamp frame's.
+// screen wide), already holding `stamps` paint stamps. Frames take turns: one where nothing
+// changes (it draws nothing), one where the brush adds a stamp at a new place on the nail, and
+// the unchanged screen drawn whole. All are timed in the same loop, so a busy machine slows them
+// alike and the ratios stay meaningful: "vs_redraw" is the stamp frame against the whole redraw,
+// "ratio" against the frame that draws nothing. The reported time is the stamp frame's.
 void ZoomedNail(benchmark::State& state) {
   World& w = Shared();
   if (!w.display) return state.SkipWithError("offscreen video driver unavailable");
@@ -178,7 +179,7 @@ void ZoomedNail(benchmark::State& state) {
   camera->orthographicSize = 1.2f;
   Frame(w);
   using Clock = std::chrono::steady_clock;
-  double steady = 0.0, painting = 0.0;
+  double steady = 0.0, painting = 0.0, redraw = 0.0;
   int frame = 0;
   for (auto _ : state) {
     ++frame;
@@ -189,15 +190,23 @@ void ZoomedNail(benchmark::State& state) {
     stamp({0.02f * static_cast<float>(frame % 25) - 0.25f, 0.03f * static_cast<float>((frame / 25) % 30) - 0.55f});
     Frame(w);
     const Clock::time_point t2 = Clock::now();
+    // The same unchanged screen drawn whole (as after an expose): what every steady frame cost
+    // before unchanged frames were skipped, and the yardstick a stamp's frame is held to.
+    w.display->renderer().Invalidate();
+    Frame(w);
+    const Clock::time_point t3 = Clock::now();
     steady += std::chrono::duration<double>(t1 - t0).count();
     painting += std::chrono::duration<double>(t2 - t1).count();
+    redraw += std::chrono::duration<double>(t3 - t2).count();
     state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
   }
   camera->orthographicSize = size;
   state.counters["stamps"] = count;
   state.counters["steady_ms"] = 1e3 * steady / std::max(frame, 1);
   state.counters["stamp_ms"] = 1e3 * painting / std::max(frame, 1);
+  state.counters["redraw_ms"] = 1e3 * redraw / std::max(frame, 1);
   state.counters["ratio"] = steady > 0.0 ? painting / steady : 0.0;
+  state.counters["vs_redraw"] = redraw > 0.0 ? painting / redraw : 0.0;
 }
 
 }  // namespace
