@@ -159,9 +159,10 @@ struct Probe {
     ++frames;
     const char* verbose = std::getenv("SALON_BENCH_VERBOSE");
     if (verbose && (lastFrameMs > 20.0 || frames % 120 == 0 || verbose[0] == '2')) {
+      // The frame's start on the monotonic clock, to find it in `perf record -k CLOCK_MONOTONIC`.
       const long rss = static_cast<long>(ResidentMb());
-      std::fprintf(stderr, "frame %lld: %.1f ms, %ld MB resident, rasters %lld (%lld from disk), %.1f MB of art, %.1f MB of targets\n",
-                   frames, lastFrameMs, rss, Sdl().sprites().RasterCount(), Sdl().sprites().DiskHits(),
+      std::fprintf(stderr, "frame %lld (from %.6f s): %.1f ms, %ld MB resident, rasters %lld (%lld from disk), %.1f MB of art, %.1f MB of targets\n",
+                   frames, static_cast<double>(begin) * 1e-9, lastFrameMs, rss, Sdl().sprites().RasterCount(), Sdl().sprites().DiskHits(),
                    static_cast<double>(Sdl().sprites().Bytes()) / 1048576.0, static_cast<double>(Sdl().TargetBytes()) / 1048576.0);
     }
   }
