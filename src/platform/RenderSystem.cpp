@@ -113,6 +113,7 @@ struct RenderSystem::Impl {
   int nextLayerId = 1;
   long long frame = 0;
   int idleFrames = 0;
+  bool drawingPrepared = false;
   // Game time at which a zoom's hold on art sizes ends; negative: none.
   double holdUntil = -1.0;
   bool reportedNoLayers = false;
@@ -153,7 +154,9 @@ void RenderSystem::Render(Engine& engine) {
   }
   renderer_.Present();
   // Quiet frames (little or nothing changed) prepare what the scene holds but does not show yet.
-  impl_->idleFrames = renderer_.LastFrameQuiet() ? impl_->idleFrames + 1 : 0;
+  const bool quiet = renderer_.LastFrameQuiet();
+  impl_->idleFrames = quiet ? impl_->idleFrames + 1 : 0;
+  if (quiet && !impl_->drawingPrepared) impl_->drawingPrepared = !renderer_.PrepareDrawing();
   if (impl_->idleFrames == kIdleFramesBetweenPreparing) {
     impl_->idleFrames = 0;
     PrepareHidden(engine);

@@ -137,6 +137,11 @@ class Renderer {
   // True when the last frame changed little of the screen (nothing, a blink, a pulsing button):
   // background work may go on meanwhile.
   virtual bool LastFrameQuiet() const { return LastFrameUnchanged(); }
+  // Makes ready, a few at a time, the ways of drawing the game will use (blends, filters, kinds of
+  // texture, targets), so a driver that builds its code for each on first use (software GL takes
+  // tens of milliseconds each) does that on quiet frames, not on the frame a page change shows.
+  // True while some are left.
+  virtual bool PrepareDrawing() { return false; }
 
   // Offscreen layers for sprite masks. Between BeginLayer and EndLayer, draws go into layer `id`,
   // which covers `screenRect` (x, y, width, height in screen pixels; draws keep using screen

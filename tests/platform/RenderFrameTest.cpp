@@ -115,6 +115,30 @@ TEST_P(RenderFrameTest, UnchangedFramesDrawAndPresentNothing) {
   EXPECT_EQ(Sdl().stats().frames, before.frames + 30);
 }
 
+// Quiet frames make ready every way of drawing, one at a time, without touching what the window
+// shows; the frames after draw as before (the target and clip are the window's again).
+TEST_P(RenderFrameTest, QuietFramesPrepareDrawingUnseen) {
+  Build();
+  Settle();
+  const std::vector<std::uint8_t> shown = Shown();
+  const SdlRenderer::Stats before = Sdl().stats();
+  const int start = Sdl().DrawingPrepared();
+  int frames = 0;
+  for (; Sdl().DrawingPrepared() < SdlRenderer::DrawingKinds() && frames < 2 * SdlRenderer::DrawingKinds(); ++frames) Frame();
+  EXPECT_EQ(Sdl().DrawingPrepared(), SdlRenderer::DrawingKinds());
+  // A few at a time: no quiet frame pays for them all.
+  EXPECT_GT(frames, (SdlRenderer::DrawingKinds() - start) / 4);
+  EXPECT_EQ(Sdl().stats().drawn, before.drawn);
+  EXPECT_EQ(Sdl().stats().presented, before.presented);
+  EXPECT_EQ(Shown(), shown);
+  sprite->transform().SetLocalPosition({-1.0f, 1.6f, 0.0f});
+  Frame();
+  EXPECT_EQ(Sdl().stats().drawn, before.drawn + 1);
+  const std::vector<std::uint8_t> partial = Shown();
+  EXPECT_NE(partial, shown);
+  EXPECT_EQ(partial, DrawnWhole());
+}
+
 // Every kind of change is drawn on the frame it happens, and only what changed is drawn: the
 // frame then shows what drawing it whole shows.
 TEST_P(RenderFrameTest, EveryKindOfChangeIsDrawnOnItsFrame) {

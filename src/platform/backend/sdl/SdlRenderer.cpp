@@ -554,6 +554,84 @@ void SdlRenderer::FinishFrame() {
   if (haveShown_) now_ = 1 - now_;
 }
 
+namespace {
+
+// What a draw is made of, as a driver tells its ways of drawing apart.
+constexpr int kDrawSources = 4;  // no texture, art (RGBA), text (ARGB), a layer (ARGB target)
+constexpr int kDrawBlends = 5;   // none, normal, premultiplied, mask inside, mask outside
+constexpr int kDrawScales = 2;   // nearest, linear
+constexpr int kDrawTargets = 2;  // the window, a layer
+// Texture sides that are powers of two or not (a software driver builds other code for them).
+constexpr int kDrawShapes = 4;
+// Ways made ready per quiet frame: each may cost a software driver tens of milliseconds once.
+constexpr int kDrawingPerFrame = 1;
+
+}  // namespace
+
+int SdlRenderer::DrawingKinds() { return kDrawSources * kDrawBlends * kDrawScales * kDrawShapes * kDrawTargets; }
+
+bool SdlRenderer::PrepareDrawing() {
+  if (drawingStep_ >= DrawingKinds() || inLayer_) return drawingStep_ < DrawingKinds();
+  Flush();
+  // Tiny textures, their sides three (not a power of two) or four (one).
+  const int shape = (drawingStep_ / (kDrawSources * kDrawBlends * kDrawScales)) % kDrawShapes;
+  auto make = [&](Uint32 format, int access, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, access, w, h);
+    if (t && access == SDL_TEXTUREACCESS_STATIC) {
+      const std::uint32_t pixels[16] = {};
+      SDL_UpdateTexture(t, nullptr, pixels, w * 4);
+    }
+    return t;
+  };
+  const int w = shape & 1 ? 4 : 3, h = shape & 2 ? 4 : 3;
+  SDL_Texture* sources[kDrawSources] = {nullptr, make(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h),
+                                        make(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h),
+                                        make(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)};
+  SDL_Texture* layer = make(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 3, 3);
+  const SDL_BlendMode blends[kDrawBlends] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, premultiplied_, keepInside_, keepOutside_};
+  // A triangle of no area: the driver readies the way of drawing it and draws no pixel, so the
+  // window keeps the frame it shows.
+  SDL_Vertex none[3];
+  for (SDL_Vertex& v : none) v = SDL_Vertex{{1.0f, 1.0f}, {255, 255, 255, 255}, {0.5f, 0.5f}};
+  for (int done = 0; done < kDrawingPerFrame && drawingStep_ < DrawingKinds(); ++drawingStep_) {
+    int k = drawingStep_;
+    const int source = k % kDrawSources;
+    k /= kDrawSources;
+    const int blend = k % kDrawBlends;
+    k /= kDrawBlends;
+    const int scale = k % kDrawScales;
+    k /= kDrawScales;
+    // The textures are made for one shape at a time: a step of another shape waits for the next call.
+    if (k % kDrawShapes != shape) break;
+    const int target = k / kDrawShapes;
+    // Untextured draws have no filter or shape: one of each is enough.
+    if (source == 0 && (scale == 1 || shape != 0)) continue;
+    SDL_Texture* texture = sources[source];
+    if (source != 0 && !texture) continue;
+    if (target == 1 && !layer) continue;
+    SDL_SetRenderTarget(renderer_, target == 1 ? layer : nullptr);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blends[blend]);
+      SDL_SetTextureScaleMode(texture, scale == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, blends[blend]);
+    }
+    SDL_RenderGeometry(renderer_, texture, none, 3, nullptr, 0);
+    ++done;
+  }
+  SDL_RenderFlush(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (SDL_Texture* t : sources) {
+    if (t) SDL_DestroyTexture(t);
+  }
+  if (layer) SDL_DestroyTexture(layer);
+  targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
+  return drawingStep_ < DrawingKinds();
+}
+
 bool SdlRenderer::LastFrameQuiet() const {
   if (!finished_) return false;
   // Under an eighth of the screen changed.

@@ -63,6 +63,10 @@ class SdlRenderer : public Renderer {
   void HoldArtSizes(bool hold) override { sprites_.HoldSizes(hold); }
   bool LastFrameUnchanged() const override { return finished_ && !drewThisFrame_; }
   bool LastFrameQuiet() const override;
+  bool PrepareDrawing() override;
+  // Ways of drawing made ready so far (PrepareDrawing), and how many there are.
+  int DrawingPrepared() const { return drawingStep_; }
+  static int DrawingKinds();
 
   bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) override;
   void EndLayer() override;
@@ -243,6 +247,7 @@ class SdlRenderer : public Renderer {
   glm::ivec2 keptSize_{0};
   bool keptValid_ = false;
   bool keptFailed_ = false;
+  int drawingStep_ = 0;
   std::vector<SDL_Rect> damage_;
   std::vector<PendingSprite> pending_;
   // The replay batch: draws of one texture, blending, filtering and clip.
