@@ -14,24 +14,8 @@
 #include <string>
 
 #include <SDL2/SDL.h>
-#include <sys/resource.h>
 
-namespace {
-
-long long MonotonicNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-// User and system time of every thread of the process (the GL driver rasterises on its own).
-double ProcessCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-}  // namespace
+#include "ProcessClock.hpp"
 
 int main(int argc, char** argv) {
   int width = 1080, height = 1920;

@@ -56,16 +56,11 @@
 #include "platform/ui/UIRect.hpp"
 #include "screens/UIMenu.hpp"
 #include "ui/UI.hpp"
+#include "ProcessClock.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-long long MonotonicNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 // Resident memory now, in megabytes.
 double ResidentMb() {
@@ -75,12 +70,6 @@ double ResidentMb() {
     std::fclose(f);
   }
   return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
-
-double ProcessCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
 // ---------------------------------------------------------------------------------------------
