@@ -82,13 +82,7 @@ class DisplayBareX : public DisplayTest {
     std::string error;
     display = Display::Create(WindowOptions(), error);
     if (!display) GTEST_SKIP() << "No window on Xvfb: " << error;
-    engine = std::make_unique<Engine>();
-    renders = std::make_unique<RenderSystem>(display->renderer());
-    GameObject& cameraObject = engine->scene().CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
-    camera = &cameraObject.AddComponent<Camera>();
-    camera->backgroundColor = kBackground;
+    BuildScene();
   }
   virtual DisplayOptions WindowOptions() const {
     DisplayOptions options;

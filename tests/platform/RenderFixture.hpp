@@ -47,6 +47,11 @@ class RenderFixture : public ::testing::Test {
     options.rasterCacheDir = std::filesystem::path();  // nothing kept between tests
     display = Display::Create(options, error);
     if (!display) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
+    BuildScene();
+  }
+
+  // The engine, its render system and the main camera, on the open display.
+  void BuildScene() {
     engine = std::make_unique<Engine>();
     renders = std::make_unique<RenderSystem>(display->renderer());
     GameObject& cameraObject = engine->scene().CreateObject("Main Camera");
