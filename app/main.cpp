@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
@@ -187,11 +188,13 @@ int main(int argc, char* argv[]) {
     // on the calling thread.
     setenv("LP_NUM_THREADS", "0", 0);
   }
+  engine::Display::ChooseSoftwareRendererThreads(static_cast<int>(std::thread::hardware_concurrency()));
   std::string contentError;
   if (!GameContent::Register(contentError)) {
     std::cerr << "nail-salon: " << contentError << "\n";
     return 1;
   }
+  GameContent::PrepareLaunchSounds();
 
   const engine::DataDir::Result dataDir = engine::DataDir::Resolve(o.dataDir);
   if (dataDir.Ok()) {

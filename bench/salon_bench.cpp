@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Controller.hpp"
@@ -96,14 +97,18 @@ struct Probe {
   // `giftTaken`: the day's gift was taken just now, so its button on the menu does not pulse.
   bool Start(glm::ivec2 size, const fs::path& dataDir, bool giftTaken) {
     engine::Log::SetQuiet(true);
+    if (std::getenv("SALON_BENCH_PHASES")) std::fprintf(stderr, "register_ns %lld\n", MonotonicNs());
     // The game's art and fonts, found as the game finds them: without them nothing is drawn.
     std::string contentError;
     if (!GameContent::Register(contentError)) {
       std::fprintf(stderr, "salon_bench: %s\n", contentError.c_str());
       return false;
     }
+    engine::Display::ChooseSoftwareRendererThreads(static_cast<int>(std::thread::hardware_concurrency()));
+    GameContent::PrepareLaunchSounds();
     const bool phases = std::getenv("SALON_BENCH_PHASES") != nullptr;
     const long long t0 = MonotonicNs();
+    if (phases) std::fprintf(stderr, "t0_ns %lld\n", t0);
     auto phase = [&](const char* what) {
       if (phases) std::fprintf(stderr, "%-12s %7.1f ms\n", what, static_cast<double>(MonotonicNs() - t0) * 1e-6);
     };
@@ -120,7 +125,9 @@ struct Probe {
     const engine::DataDir::Result dir = engine::DataDir::Resolve(dataDir);
     eng = std::make_unique<engine::Engine>(std::make_unique<engine::SqliteStore>(dir.path), 5489u);
     eng->AddSystem(renders.get());
+    phase("store");
     audio = engine::AudioSystem::Create(*eng, false);
+    phase("audio");
     events = std::make_unique<engine::EventSystem>(*eng);
     if (giftTaken) {
       eng->store().SetInt("FIRST_TIME_OFFER", 1);
@@ -439,8 +446,9 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
     fs::create_directories(dir);
     return dir;
   };
-  auto probe = [&](const std::string& scenario, const fs::path& cache) {
-    return Spawn({self.string(), "--probe", scenario, "--size", sizeArg, "--data-dir", fresh("data").string()}, cache);
+  auto probe = [&](const std::string& scenario, const fs::path& cache, const fs::path& data = {}) {
+    return Spawn({self.string(), "--probe", scenario, "--size", sizeArg, "--data-dir", (data.empty() ? fresh("data") : data).string()},
+                 cache);
   };
 
   gShaderCache = work / "shaders";
@@ -452,12 +460,15 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
     return 1;
   }
   std::vector<double> bareStarts, coldStarts, warmStarts;
+  // A warm cache means the game ran before: a returning player's start, with the store that
+  // run left; a cold one is a first start, with neither.
   const fs::path warmCache = fresh("cache");
-  probe("start", warmCache);  // fills the warm cache
+  const fs::path returningData = fresh("data");
+  probe("start", warmCache, returningData);  // fills the warm cache
   for (int i = 0; i < runs; ++i) {
     bareStarts.push_back(Spawn({bare.string(), "--size", sizeArg, "--frames", "1", "--settle", "1"}, {}).StartSeconds());
     coldStarts.push_back(probe("start", fresh("cache")).StartSeconds());
-    warmStarts.push_back(probe("start", warmCache).StartSeconds());
+    warmStarts.push_back(probe("start", warmCache, returningData).StartSeconds());
   }
   const Child menu = probe("menu", warmCache);
   const Child menuGift = probe("menu_gift", warmCache);
@@ -507,6 +518,7 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::getenv("SALON_BENCH_PHASES")) std::fprintf(stderr, "main_ns %lld\n", MonotonicNs());
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
   }

@@ -56,3 +56,5 @@ bool GameContent::Register(std::string& error) {
   error = registerError;
   return registerError.empty();
 }
+
+void GameContent::PrepareLaunchSounds() { engine::ClipLibrary::Shared().PrepareInBackground({SoundRecipes::kMenuMusic}); }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -92,6 +93,12 @@ glm::ivec2 Display::FittingWindowSize(glm::ivec2 usable) {
   if (width <= room.x) return {width, height};
   // A screen narrower than tall portrait windows: as wide as it is.
   return {room.x, std::max(1, static_cast<int>(std::lround(room.x * 16.0 / 9.0)))};
+}
+
+void Display::ChooseSoftwareRendererThreads(int cores) {
+  // An unknown count (0) gets the usual number.
+  const int threads = cores > 0 ? std::min(cores, kSoftwareRendererThreads) : kSoftwareRendererThreads;
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error) {

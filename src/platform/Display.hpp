@@ -41,6 +41,14 @@ class Display {
  public:
   // Null, with a one-line reason in `error`, when no window can be made (no display, no GL).
   static std::unique_ptr<Display> Create(const DisplayOptions& options, std::string& error);
+
+  // Threads of Mesa's software renderer (a machine without a GPU driver) for a process on
+  // `cores` cores: at most kSoftwareRendererThreads, never more than the cores. Its threads all
+  // fault in the same fresh window memory on the first frames, and beyond a few they wait on each
+  // other in the kernel far longer than they draw. Sets LP_NUM_THREADS unless the player did;
+  // it changes the environment, so call it before any thread is started.
+  static constexpr int kSoftwareRendererThreads = 4;
+  static void ChooseSoftwareRendererThreads(int cores);
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;

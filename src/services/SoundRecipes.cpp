@@ -253,9 +253,11 @@ void SoundRecipes::Register(engine::ClipLibrary& library) {
       {"scissorSnip", ScissorSnip}, {"clipperSnip", ClipperSnip}, {"spray", Spray},
       {"motorHum", MotorHum}, {"fileRasp", FileRasp}, {"brush", Brush},   {"bubbles", Bubbles},
       {"water", Water},     {"success", Success}, {"levelComplete", LevelComplete},
-      {"coin", Coin},       {"denied", Denied},   {"menuMusic", MenuMusic},
-      {"gameplayMusic", GameplayMusic},
+      {"coin", Coin},       {"denied", Denied},
   };
   for (const auto& r : recipes) library.Register(r.name, r.recipe);
+  // Each takes tens of milliseconds to synthesise: never on the frame that starts it.
+  library.Register(kMenuMusic, MenuMusic, engine::ClipLibrary::Cost::Slow);
+  library.Register("gameplayMusic", GameplayMusic, engine::ClipLibrary::Cost::Slow);
   for (int step = 1; step <= 5; ++step) library.Register("perfect" + std::to_string(step), [step] { return Perfect(step); });
 }

@@ -9,8 +9,10 @@ class ClipLibrary;
 //   spray, motorHum (loop), fileRasp (loop), brush, bubbles, water (loop), success, levelComplete,
 //   coin, denied, menuMusic (loop), gameplayMusic (loop)
 // Most take a few milliseconds to build; the music loops about a tenth of a second in a release
-// build, so the game asks for them ahead.
+// build, so they are registered as slow (built on the library's worker, never on a frame).
 struct SoundRecipes {
+  static constexpr const char* kMenuMusic = "menuMusic";
+
   // Registers every recipe with `library` (start-up; registering again replaces nothing built).
   static void Register(engine::ClipLibrary& library);
 };

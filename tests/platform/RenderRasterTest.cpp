@@ -154,6 +154,33 @@ TEST(RenderRasterPoolTest, NoMoreRasterisingThreadsThanCores) {
   EXPECT_LE(most, pool.Threads() + 1);
 }
 
+// A screen-space backdrop larger than the screen (laid to bleed off it on other shapes of
+// screen) is made only for the part on the screen, without a margin, and shows the right part.
+TEST_F(RenderRasterTest, ScreenArtLargerThanTheScreenIsMadeOnlyWhereItShows) {
+  GameObject& canvasObject = engine->scene().CreateObject("canvas");
+  canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
+  GameObject& backdrop = engine->scene().CreateObject("backdrop", canvasObject);
+  auto& rect = backdrop.AddComponent<UIRect>();
+  rect.sizeDelta = {420.0f, 620.0f};
+  rect.anchoredPosition = {20.0f, -30.0f};  // the quadrants meet at screen (120, 120)
+  backdrop.AddComponent<Image>().sprite = Sprite{"quadrants.svg"};
+  Frame();
+  Frame();
+  Cache().FinishAll();
+  Sdl().Invalidate();
+  Frame();
+  // Whole, the raster would be 420 x 620 pixels: over four screens.
+  // What is made lies on a 64-pixel grid: at most 127 pixels more each way.
+  EXPECT_LE(Cache().Bytes(), static_cast<size_t>((200 + 127) * (300 + 127) * 4));
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  EXPECT_TRUE(At({60.0f, 60.0f}).Near(Color(1, 0, 0, 1)));
+  EXPECT_TRUE(At({180.0f, 60.0f}).Near(Color(0, 1, 0, 1)));
+  EXPECT_TRUE(At({60.0f, 250.0f}).Near(Color(0, 0, 1, 1)));
+  EXPECT_TRUE(At({180.0f, 250.0f}).Near(Color(1, 1, 0, 1)));
+  EXPECT_TRUE(At({1.0f, 1.0f}).Near(Color(1, 0, 0, 1))) << "the screen's corners are covered";
+  EXPECT_TRUE(At({198.0f, 298.0f}).Near(Color(1, 1, 0, 1)));
+}
+
 // Art drawn under an opaque full-screen backdrop never shows: the frame that adds it neither
 // waits for it nor draws anything (it is made in the background, for when it shows).
 TEST_F(RenderRasterTest, HiddenArtDoesNotHoldUpTheFrame) {

@@ -20,6 +20,7 @@ AudioSource::~AudioSource() { Release(); }
 void AudioSource::SetClip(std::string_view libraryName) {
   clipName = std::string(libraryName);
   clip = nullptr;
+  waitingForClip_ = false;
 }
 
 VoiceParams AudioSource::Params() const {
@@ -43,6 +44,7 @@ AudioBackend::VoiceId AudioSource::Voice() {
 }
 
 void AudioSource::Release() {
+  waitingForClip_ = false;
   if (system_) system_->Detach(*this);
   system_ = nullptr;
   voice_ = AudioBackend::kNoVoice;
@@ -50,8 +52,18 @@ void AudioSource::Release() {
 
 void AudioSource::Play() {
   const char* refusal = nullptr;
-  if (!clip && !clipName.empty()) clip = ClipLibrary::Shared().Get(clipName);
-  if (!clip) {
+  waitingForClip_ = false;
+  bool waiting = false;
+  if (!clip && !clipName.empty()) {
+    ClipLibrary& library = ClipLibrary::Shared();
+    if (library.IsSlow(clipName)) {
+      clip = library.Ready(clipName);
+      waiting = !clip && library.Has(clipName);
+    } else {
+      clip = library.Get(clipName);
+    }
+  }
+  if (!clip && !waiting) {
     refusal = "has no clip";
   } else if (!IsActiveAndEnabled()) {
     refusal = "is not active";
@@ -71,15 +83,31 @@ void AudioSource::Play() {
     }
     return;
   }
+  if (waiting) {
+    system_->backend().Stop(voice);
+    waitingForClip_ = true;
+    return;
+  }
   system_->backend().Play(voice, clip, Params());
 }
 
+bool AudioSource::StartWhenReady() {
+  if (!waitingForClip_ || !system_ || voice_ == AudioBackend::kNoVoice) return false;
+  clip = ClipLibrary::Shared().Ready(clipName);
+  if (!clip) return false;
+  waitingForClip_ = false;
+  system_->backend().Play(voice_, clip, Params());
+  return true;
+}
+
 void AudioSource::Stop() {
+  waitingForClip_ = false;
   if (system_ && voice_ != AudioBackend::kNoVoice) system_->backend().Stop(voice_);
 }
 
 bool AudioSource::IsPlaying() const {
-  return system_ && voice_ != AudioBackend::kNoVoice && system_->backend().IsPlaying(voice_);
+  if (!system_ || voice_ == AudioBackend::kNoVoice) return false;
+  return waitingForClip_ || system_->backend().IsPlaying(voice_);
 }
 
 double AudioSource::PlaybackTime() const {

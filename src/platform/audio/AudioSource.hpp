@@ -27,7 +27,9 @@ class AudioSource : public Component {
 
   std::shared_ptr<const AudioClip> clip;
   // A ClipLibrary::Shared() name, synthesised at the first Play() while `clip` is empty; so a
-  // scene can name its sounds without building any of them before the first frame.
+  // scene can name its sounds without building any of them before the first frame. A slow
+  // recipe (music) is built on the library's worker: the source counts as playing from Play()
+  // on and is heard from the end of the frame in which its clip is ready.
   std::string clipName;
   float volume = 1.0f;  // 0..1 (values outside are clamped when played)
   float pitch = 1.0f;   // 1 = as recorded; 2 = twice as fast and an octave up; >= 0
@@ -65,8 +67,12 @@ class AudioSource : public Component {
   AudioBackend::VoiceId Voice();
   void Release();
 
+  // Starts the voice once a slow clip asked for by Play() is built; true when it started.
+  bool StartWhenReady();
+
   AudioSystem* system_ = nullptr;
   AudioBackend::VoiceId voice_ = AudioBackend::kNoVoice;
+  bool waitingForClip_ = false;  // Play() asked for a slow clip still being built
   bool reportedRefusal_ = false;
 };
 

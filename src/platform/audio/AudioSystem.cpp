@@ -72,6 +72,8 @@ void AudioSystem::AfterLateUpdate(Engine&) {
     if (backend_->IsPlaying(source->voice_)) backend_->SetParams(source->voice_, source->Params());
   }
   backend_->Update();
+  // After the update, as a Play() during the frame: the frame a sound starts in is not played.
+  for (AudioSource* source : sources_) source->StartWhenReady();
 }
 
 AudioBackend::VoiceId AudioSystem::Attach(AudioSource& source) {

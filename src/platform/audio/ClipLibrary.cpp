@@ -17,9 +17,32 @@ ClipLibrary::~ClipLibrary() {
   if (worker_.joinable()) worker_.join();
 }
 
-void ClipLibrary::Register(std::string name, Recipe recipe) {
+void ClipLibrary::Register(std::string name, Recipe recipe, Cost cost) {
   std::lock_guard lock(mutex_);
+  if (cost == Cost::Slow) {
+    slow_.insert(name);
+  } else {
+    slow_.erase(name);
+  }
   recipes_[std::move(name)] = std::move(recipe);
+}
+
+bool ClipLibrary::IsSlow(std::string_view name) const {
+  std::lock_guard lock(mutex_);
+  return slow_.find(name) != slow_.end();
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::Ready(std::string_view name) {
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = built_.find(name); it != built_.end()) return it->second;
+    if (recipes_.find(name) == recipes_.end()) return nullptr;
+    if (!noWorker_ && !queued_.emplace(name).second) return nullptr;
+  }
+  // Without a worker the clip is built here: late, but it plays.
+  if (noWorker_) return Get(name);
+  PrepareInBackground({std::string(name)});
+  return nullptr;
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
@@ -53,6 +76,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
 
 void ClipLibrary::PrepareInBackground(std::vector<std::string> names) {
   std::unique_lock lock(mutex_);
+  queued_.insert(names.begin(), names.end());
   std::thread before = std::move(worker_);
   try {
     // The new worker waits for the one before it, so preparation never takes more than one core.
@@ -62,6 +86,8 @@ void ClipLibrary::PrepareInBackground(std::vector<std::string> names) {
     });
   } catch (const std::system_error& e) {
     // No thread to spare: each clip is then built at its first play instead.
+    noWorker_ = true;
+    for (const std::string& name : names) queued_.erase(name);
     if (before.joinable()) {
       lock.unlock();
       before.join();

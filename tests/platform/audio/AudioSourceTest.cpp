@@ -1,4 +1,8 @@
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
+#include <chrono>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 #include "platform/Log.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 
 using namespace engine;
@@ -174,6 +179,71 @@ TEST_F(AudioFixture, LibraryClipsAreBuiltAtTheFirstPlay) {
   ASSERT_NE(source.clip, nullptr);
   EXPECT_EQ(source.clip->name, "click");
   EXPECT_TRUE(source.IsPlaying());
+}
+
+// A slow clip (music) is built on the library's worker: Play() never waits for it, the source
+// counts as playing meanwhile, and the sound starts at the end of the frame that finds it built.
+struct SlowClip : AudioFixture {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  bool releasedOnce = false;
+  std::string name;
+
+  void Release() {
+    if (!releasedOnce) release.set_value();
+    releasedOnce = true;
+  }
+  void SetUp() override {
+    AudioFixture::SetUp();
+    // A name of its own each time: the library keeps what it built for the whole process.
+    static int made = 0;
+    name = "slow test tone " + std::to_string(++made);
+    ClipLibrary::Shared().Register(
+        name, [f = released] { f.wait(); return *ClipOf(0.5); }, ClipLibrary::Cost::Slow);
+    source.SetClip(name);
+  }
+  void TearDown() override {
+    Release();
+    // The worker must be done with this test's recipe before the next test starts.
+    WaitUntilBuilt();
+    AudioFixture::TearDown();
+  }
+  // Waits, running no frame, until the worker has built the clip.
+  bool WaitUntilBuilt() {
+    for (int i = 0; i < 2000; ++i) {
+      if (ClipLibrary::Shared().IsBuilt(name)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+};
+
+TEST_F(SlowClip, PlayReturnsAtOnceAndTheSoundStartsOnceBuilt) {
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying()) << "asked to play, it is playing as far as the game is concerned";
+  for (int i = 0; i < 5; ++i) engine.Frame(kFrame);
+  EXPECT_EQ(source.clip, nullptr);
+  EXPECT_DOUBLE_EQ(source.PlaybackTime(), 0.0) << "nothing is heard before the clip exists";
+  Release();
+  ASSERT_TRUE(WaitUntilBuilt());
+  engine.Frame(kFrame);  // the frame whose end starts the voice
+  ASSERT_NE(source.clip, nullptr);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(FramesUntilStopped(), 30) << "then it plays its whole length, from the next frame on";
+}
+
+TEST_F(SlowClip, StoppedOrDisabledBeforeItIsBuiltItNeverStarts) {
+  source.Play();
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();
+  source.SetEnabled(false);
+  EXPECT_FALSE(source.IsPlaying());
+  Release();
+  ASSERT_TRUE(WaitUntilBuilt());
+  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_DOUBLE_EQ(source.PlaybackTime(), 0.0);
 }
 
 TEST_F(AudioFixture, TweensDriveVolumeAndPitch) {

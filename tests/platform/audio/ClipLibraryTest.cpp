@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,6 +63,38 @@ TEST(AudioClipLibrary, BackgroundPreparationSharesTheClipsItBuilds) {
     ASSERT_NE(high, nullptr);
     EXPECT_EQ(fresh.Get("low"), low);
     EXPECT_EQ(fresh.Get("high"), high);
+  }
+  Log::SetQuiet(false);
+}
+
+TEST(AudioClipLibrary, ReadyQueuesTheBuildOnTheWorkerAndNeverWaits) {
+  Log::SetQuiet(true);
+  {
+    ClipLibrary fresh;
+    std::atomic<int> builds{0};
+    std::thread::id builtOn;
+    fresh.Register(
+        "song",
+        [&] {
+          builtOn = std::this_thread::get_id();
+          ++builds;
+          ClipSynth s(0.05, false, 1);
+          s.AddStrike(0.0, 440.0, 0.8f, 0.001, 0.01, 0.05);
+          return s.Finish("song", 0.5f);
+        },
+        ClipLibrary::Cost::Slow);
+    EXPECT_TRUE(fresh.IsSlow("song"));
+    EXPECT_EQ(fresh.Ready("nothing"), nullptr);
+    std::shared_ptr<const AudioClip> clip;
+    for (int i = 0; i < 2000 && !clip; ++i) {
+      clip = fresh.Ready("song");
+      if (!clip) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "song");
+    EXPECT_NE(builtOn, std::this_thread::get_id());
+    EXPECT_EQ(builds.load(), 1) << "asked for on many frames, built once";
+    EXPECT_EQ(fresh.Get("song"), clip);
   }
   Log::SetQuiet(false);
 }

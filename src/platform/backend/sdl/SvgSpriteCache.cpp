@@ -312,15 +312,15 @@ SvgSpriteCache::VariantEntry* SvgSpriteCache::Variant(const Sprite& sprite, File
 glm::ivec2 SvgSpriteCache::WholeSize(const FileEntry& file, const VariantEntry& variant, int bucket, bool fine) const {
   const float scale = fine ? FineBucketScale(bucket) : BucketScale(bucket);
   // Art made only around what shows may be far larger as a whole than any texture.
-  if (Croppable(variant, fine)) {
+  if (Croppable(variant)) {
     const float capped = std::min(scale, static_cast<float>(kMaxCroppedSide) / std::max(file.size.x, file.size.y));
     return {std::max(1, static_cast<int>(std::ceil(file.size.x * capped))), std::max(1, static_cast<int>(std::ceil(file.size.y * capped)))};
   }
   return RasterSize(file.size, scale);
 }
 
-bool SvgSpriteCache::Croppable(const VariantEntry& variant, bool fine) const {
-  return !fine && variant.divisible && screen_.x > 0 && screen_.y > 0;
+bool SvgSpriteCache::Croppable(const VariantEntry& variant) const {
+  return variant.divisible && screen_.x > 0 && screen_.y > 0;
 }
 
 bool SvgSpriteCache::Cropped(glm::ivec2 whole) const {
@@ -330,10 +330,11 @@ bool SvgSpriteCache::Cropped(glm::ivec2 whole) const {
 
 glm::ivec4 SvgSpriteCache::RegionFor(const VariantEntry& variant, bool fine, glm::ivec2 px, const glm::vec4& visible) const {
   glm::ivec4 region(0, 0, px);
-  if (!Croppable(variant, fine) || !Cropped(px)) return region;
-  // The visible part with a sixteenth of the screen around it, on a grid, so small moves keep
-  // it, and never more than a texture can hold.
-  const int margin = std::max(screen_.x, screen_.y) / 16;
+  if (!Croppable(variant) || !Cropped(px)) return region;
+  // The visible part on a grid, and never more than a texture can hold. World art keeps a
+  // sixteenth of the screen around it, so small camera moves keep the raster; screen art (a
+  // backdrop bleeding off the screen's edges for other shapes of screen) stays where it is laid.
+  const int margin = fine ? 0 : std::max(screen_.x, screen_.y) / 16;
   constexpr int kGrid = 64;
   glm::ivec2 lo(static_cast<int>(std::floor(visible.x * px.x)) - margin, static_cast<int>(std::floor(visible.y * px.y)) - margin);
   glm::ivec2 hi(static_cast<int>(std::ceil(visible.z * px.x)) + margin, static_cast<int>(std::ceil(visible.w * px.y)) + margin);
@@ -423,6 +424,17 @@ void SvgSpriteCache::Unpark(Raster& raster) {
   pool_->Submit(static_cast<RasterPool::Priority>(job->priority.load()), [job] { Job::Start(job); });
 }
 
+void SvgSpriteCache::ReleasePixels(std::vector<std::uint8_t>& pixels) {
+  constexpr size_t kReleasedAside = 1u << 20;
+  if (pixels.capacity() < kReleasedAside) {
+    std::vector<std::uint8_t>().swap(pixels);
+    return;
+  }
+  auto aside = std::make_shared<std::vector<std::uint8_t>>(std::move(pixels));
+  pixels = {};
+  pool_->Submit(RasterPool::Priority::Idle, [aside] { std::vector<std::uint8_t>().swap(*aside); });
+}
+
 bool SvgSpriteCache::Finish(const std::string* file, Raster& raster) {
   if (!raster.job) return true;
   if (!raster.job->done) return false;
@@ -454,8 +466,10 @@ bool SvgSpriteCache::Finish(const std::string* file, Raster& raster) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   TextureTag::Tag(texture, job->opaque);
-  // Tasks still queued for the job may hold it a while: the pixels go now.
-  std::vector<std::uint8_t>().swap(job->rgba);
+  // Tasks still queued for the job may hold it a while: the pixels go now. A large raster's
+  // are handed back to the system on a worker: unmapping megabytes stalls every core's TLB, and
+  // on the main thread that is a frame (often the first) held back.
+  ReleasePixels(job->rgba);
   raster.texture = texture;
   raster.bytes = static_cast<size_t>(kept.z) * static_cast<size_t>(kept.w) * 4u;
   bytes_ += raster.bytes;
@@ -581,7 +595,7 @@ void SvgSpriteCache::Request(const Sprite& sprite, float pixelsPerSvgUnit, bool 
   const int bucket = screenSpace ? FineBucket(pixelsPerSvgUnit) : Bucket(pixelsPerSvgUnit);
   const glm::ivec2 px = WholeSize(*file, *v, bucket, screenSpace);
   // A raster made only around what shows waits until it is known where it shows.
-  if (!visible && Croppable(*v, screenSpace) && Cropped(px)) return;
+  if (!visible && Croppable(*v) && Cropped(px)) return;
   const glm::ivec4 region = RegionFor(*v, screenSpace, px, visible.value_or(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)));
   for (auto& r : v->rasters) {
     if (r->bucket == bucket && r->fine == screenSpace && r->size == px && Contains(r->region, region)) return;

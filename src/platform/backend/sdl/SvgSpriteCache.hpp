@@ -26,7 +26,7 @@ class RasterDiskCache;
 // never every frame, and a drawn texture is at most 19% larger than needed (never magnified, so
 // edges stay crisp at any zoom). Screen-space art (UI, which does not zoom) uses fine buckets instead
 // (steps of 2^(1/16), under 4.5% larger than drawn): full-screen UI art is the largest raster
-// there is. Textures are capped at kMaxTextureSide pixels.
+// there is, and a backdrop larger than the screen is made only where it shows. Textures are capped at kMaxTextureSide pixels.
 //
 // Rasterising never holds up a frame that can do without it. Rasters are made on a RasterPool
 // (bands of a large one on several threads); a frame that asks for one not made yet draws a
@@ -174,7 +174,7 @@ class SvgSpriteCache {
   // The size of the whole raster (art made in parts may be larger than a texture as a whole).
   glm::ivec2 WholeSize(const FileEntry& file, const VariantEntry& variant, int bucket, bool fine) const;
   // The variant can be made around what shows, and a raster of this size is.
-  bool Croppable(const VariantEntry& variant, bool fine) const;
+  bool Croppable(const VariantEntry& variant) const;
   bool Cropped(glm::ivec2 whole) const;
   // The part of a raster of `whole` pixels to make for showing `visible`.
   glm::ivec4 RegionFor(const VariantEntry& variant, bool fine, glm::ivec2 whole, const glm::vec4& visible) const;
@@ -189,6 +189,8 @@ class SvgSpriteCache {
   // Turns a finished job into the raster's texture; false while the job still runs.
   bool Finish(const std::string* file, Raster& raster);
   void ReleaseAll();
+  // Empties `pixels`, giving large buffers back on the pool.
+  void ReleasePixels(std::vector<std::uint8_t>& pixels);
   // A frame draws the raster.
   void Touch(Raster& raster) {
     raster.lastUsed = frame_;
