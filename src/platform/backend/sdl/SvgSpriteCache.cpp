@@ -425,14 +425,9 @@ void SvgSpriteCache::Unpark(Raster& raster) {
 }
 
 void SvgSpriteCache::ReleasePixels(std::vector<std::uint8_t>& pixels) {
-  constexpr size_t kReleasedAside = 1u << 20;
-  if (pixels.capacity() < kReleasedAside) {
-    std::vector<std::uint8_t>().swap(pixels);
-    return;
-  }
-  auto aside = std::make_shared<std::vector<std::uint8_t>>(std::move(pixels));
-  pixels = {};
-  pool_->Submit(RasterPool::Priority::Idle, [aside] { std::vector<std::uint8_t>().swap(*aside); });
+  constexpr size_t kReleasedLater = 1u << 20;
+  if (pixels.capacity() >= kReleasedLater) released_.push_back(std::move(pixels));
+  std::vector<std::uint8_t>().swap(pixels);
 }
 
 bool SvgSpriteCache::Finish(const std::string* file, Raster& raster) {
@@ -466,9 +461,9 @@ bool SvgSpriteCache::Finish(const std::string* file, Raster& raster) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   TextureTag::Tag(texture, job->opaque);
-  // Tasks still queued for the job may hold it a while: the pixels go now. A large raster's
-  // are handed back to the system on a worker: unmapping megabytes stalls every core's TLB, and
-  // on the main thread that is a frame (often the first) held back.
+  // Tasks still queued for the job may hold it a while: the pixels go now. A large raster's go
+  // back to the system after the frame is out: unmapping megabytes stalls every core's TLB, and
+  // inside the frame (often the first) that holds it back.
   ReleasePixels(job->rgba);
   raster.texture = texture;
   raster.bytes = static_cast<size_t>(kept.z) * static_cast<size_t>(kept.w) * 4u;
@@ -714,6 +709,8 @@ void SvgSpriteCache::RememberFirstFrame() {
 
 void SvgSpriteCache::EndFrame() {
   ++frame_;
+  // The last frame is out: what it uploaded goes back to the system now, not inside it.
+  released_.clear();
   // Parked rasters begin once their art has none being made; those no frame drew lately go.
   for (size_t i = 0; i < inFlight_.size();) {
     Raster& r = *inFlight_[i].raster;

@@ -189,7 +189,7 @@ class SvgSpriteCache {
   // Turns a finished job into the raster's texture; false while the job still runs.
   bool Finish(const std::string* file, Raster& raster);
   void ReleaseAll();
-  // Empties `pixels`, giving large buffers back on the pool.
+  // Empties `pixels`; a large buffer is freed at the next EndFrame.
   void ReleasePixels(std::vector<std::uint8_t>& pixels);
   // A frame draws the raster.
   void Touch(Raster& raster) {
@@ -220,6 +220,7 @@ class SvgSpriteCache {
   size_t bytes_ = 0;
   size_t uploaded_ = 0;  // bytes turned into textures this frame
   bool holdSizes_ = false;
+  std::vector<std::vector<std::uint8_t>> released_;  // pixels uploaded this frame, freed at the next
 };
 
 }  // namespace engine
