@@ -9,6 +9,7 @@
 #include "platform/ArtPreparer.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
+#include "platform/FreeMemory.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Renderer.hpp"
@@ -113,6 +114,10 @@ struct RenderSystem::Impl {
   int nextLayerId = 1;
   long long frame = 0;
   int idleFrames = 0;
+  // Preparations in a row with no busy frame between them, and whether frames were busy since
+  // freed memory was last handed back.
+  int calmPreparations = 0;
+  bool busySinceReturn = false;
   bool drawingPrepared = false;
   // Game time at which a zoom's hold on art sizes ends; negative: none.
   double holdUntil = -1.0;
@@ -156,10 +161,20 @@ void RenderSystem::Render(Engine& engine) {
   // Quiet frames (little or nothing changed) prepare what the scene holds but does not show yet.
   const bool quiet = renderer_.LastFrameQuiet();
   impl_->idleFrames = quiet ? impl_->idleFrames + 1 : 0;
+  if (!quiet) {
+    impl_->calmPreparations = 0;
+    impl_->busySinceReturn = true;
+  }
   if (quiet && !impl_->drawingPrepared) impl_->drawingPrepared = !renderer_.PrepareDrawing();
   if (impl_->idleFrames == kIdleFramesBetweenPreparing) {
     impl_->idleFrames = 0;
     PrepareHidden(engine);
+    // A second of calm after a change: what it made and threw away (templates copied, art
+    // parsed and uploaded, buffers freed) goes back to the system instead of staying resident.
+    if (++impl_->calmPreparations == 2 && impl_->busySinceReturn) {
+      impl_->busySinceReturn = false;
+      ReturnFreeMemory();
+    }
   }
 }
 
