@@ -29,7 +29,12 @@ std::string OneDecimal(double num) {
   const long long whole = static_cast<long long>(tenths) / 10;
   const long long decimal = static_cast<long long>(tenths) % 10;
   std::string out = Grouped(static_cast<double>(whole));
-  if (decimal != 0) out += "." + std::to_string(decimal < 0 ? -decimal : decimal);
+  if (decimal != 0) {
+    // One digit, appended as a character: GCC 12 misreads "." + std::to_string() at -O2 as a
+    // copy of impossible length and warns.
+    out += '.';
+    out += static_cast<char>('0' + (decimal < 0 ? -decimal : decimal));
+  }
   return out;
 }
 
