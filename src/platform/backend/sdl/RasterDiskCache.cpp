@@ -267,12 +267,34 @@ void RasterDiskCache::RememberFirstFrame(const std::vector<Key>& shown) {
   if (ec) fs::remove(temp, ec);
 }
 
+void RasterDiskCache::StoreComing() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++storesComing_;
+}
+
+void RasterDiskCache::StoreDone() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    --storesComing_;
+  }
+  storesDone_.notify_all();
+}
+
+void RasterDiskCache::WaitForStores() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  storesDone_.wait(lock, [this] { return storesComing_ <= 0; });
+}
+
 void RasterDiskCache::Store(const Key& key, const Entry& entry) {
+  Store(key, entry.rgba.data(), entry.rgba.size(), entry.opaque, entry.content);
+}
+
+void RasterDiskCache::Store(const Key& key, const std::uint8_t* rgba, size_t bytes, bool opaque, glm::ivec4 content) {
   if (!Enabled() || !key.svg) return;
   const size_t pixels = static_cast<size_t>(key.region.z) * static_cast<size_t>(key.region.w);
-  if (entry.rgba.size() != pixels * 4) return;
+  if (bytes != pixels * 4) return;
   std::vector<std::uint8_t> payload;
-  Pack(entry.rgba.data(), pixels, payload);
+  Pack(rgba, pixels, payload);
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
   h.format = kFormat;
@@ -285,8 +307,8 @@ void RasterDiskCache::Store(const Key& key, const Entry& entry) {
   h.region[3] = key.region.w;
   h.svgHash = WordHash(reinterpret_cast<const std::uint8_t*>(key.svg->data()), key.svg->size());
   h.svgLength = key.svg->size();
-  h.opaque = entry.opaque ? 1u : 0u;
-  for (int i = 0; i < 4; ++i) h.content[i] = entry.content[i];
+  h.opaque = opaque ? 1u : 0u;
+  for (int i = 0; i < 4; ++i) h.content[i] = content[i];
   h.payloadBytes = payload.size();
   h.payloadHash = WordHash(payload.data(), payload.size());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,13 @@ class RasterDiskCache {
   const std::filesystem::path& Dir() const { return dir_; }
   bool Load(const Key& key, Entry& out);
   void Store(const Key& key, const Entry& entry);
+  // The same from pixels the caller keeps (`bytes` long), so none are copied.
+  void Store(const Key& key, const std::uint8_t* rgba, size_t bytes, bool opaque, glm::ivec4 content);
+  // A store that will come (a raster handed over before it is written): StoreComing() before
+  // handing it over, StoreDone() after the Store; WaitForStores() returns once none is coming.
+  void StoreComing();
+  void StoreDone();
+  void WaitForStores();
 
   // Starts reading, on threads of its own, the entries the first frame of the last run showed,
   // so the next first frame finds them read while the window is still being made. Load() takes
@@ -72,6 +80,8 @@ class RasterDiskCache {
 
   std::filesystem::path dir_;
   std::mutex mutex_;
+  std::condition_variable storesDone_;
+  int storesComing_ = 0;
   std::mutex preloadMutex_;
   std::vector<std::thread> preloaders_;
   std::vector<std::unique_ptr<Read>> preloaded_;

@@ -98,6 +98,8 @@ struct SvgSpriteCache::Job {
   std::atomic<int> left{0};
   std::atomic<bool> failed{false};
   std::atomic<bool> done{false};
+  // Its pixels are being written to the disk (set before `done`, cleared after the write).
+  std::atomic<bool> storing{false};
   // Nobody wants it any more (a zoom moved on before it began).
   std::atomic<bool> cancelled{false};
   // Written before `done` is set, read after.
@@ -184,12 +186,21 @@ void SvgSpriteCache::Job::Complete(const std::shared_ptr<Job>& job) {
       job->Fail(IMG_GetError());
     }
   }
-  if (!job->failed) {
-    Measure(job->rgba, job->region.z, job->region.w, job->opaque, job->content);
-    if (job->disk) job->disk->Store(job->Key(), RasterDiskCache::Entry{job->rgba, job->opaque, job->content});
+  const bool store = !job->failed && job->disk;
+  if (!job->failed) Measure(job->rgba, job->region.z, job->region.w, job->opaque, job->content);
+  // The raster is ready before it is on the disk: a frame waiting for it need not wait for the
+  // packing and the write too. While `storing`, the cache only reads the pixels and leaves them.
+  if (store) {
+    job->storing = true;
+    job->disk->StoreComing();
   }
   job->done = true;
   job->pool->Notify();
+  if (store) {
+    job->disk->Store(job->Key(), job->rgba.data(), job->rgba.size(), job->opaque, job->content);
+    job->storing = false;
+    job->disk->StoreDone();
+  }
 }
 
 void SvgSpriteCache::Job::Hurry(const std::shared_ptr<Job>& job, RasterPool::Priority priority) {
@@ -464,7 +475,8 @@ bool SvgSpriteCache::Finish(const std::string* file, Raster& raster) {
   // Tasks still queued for the job may hold it a while: the pixels go now. A large raster's go
   // back to the system after the frame is out: unmapping megabytes stalls every core's TLB, and
   // inside the frame (often the first) that holds it back.
-  ReleasePixels(job->rgba);
+  // Still being written to the disk, they go with the job, on the worker, when the write ends.
+  if (!job->storing) ReleasePixels(job->rgba);
   raster.texture = texture;
   raster.bytes = static_cast<size_t>(kept.z) * static_cast<size_t>(kept.w) * 4u;
   bytes_ += raster.bytes;
@@ -690,6 +702,8 @@ void SvgSpriteCache::FinishAll() {
   if (!tickets.empty()) Resolve(tickets, views);
   for (const InFlight& f : inFlight_) Finish(f.file, *f.raster);
   inFlight_.clear();
+  // What is finished is on the disk too.
+  if (disk_) disk_->WaitForStores();
 }
 
 void SvgSpriteCache::RememberFirstFrame() {
