@@ -139,6 +139,9 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     size = ShrinkToFit(size, usableSize);
   }
   impl->windowedSize = size;
+  // The 2D renderer never tests depth: without a depth buffer the window saves a screen's worth
+  // of 16-bit pixels (4 MB at 1080x1920). Masks work through render targets and blending.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
   const std::string title = options.title.empty() ? AppInfo::Get().title : options.title;
   if (options.fullscreen) {
