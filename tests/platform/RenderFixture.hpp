@@ -16,6 +16,9 @@
 #include "platform/Renderer.hpp"
 #include "platform/SpriteLibrary.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UIRect.hpp"
 
 namespace engine::test {
 
@@ -73,6 +76,20 @@ class RenderFixture : public ::testing::Test {
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalScale(scale);
     return o.AddComponent<SpriteRenderer>(Sprite{file});
+  }
+
+  // A canvas laid out for the fixture's 200 x 300 screen.
+  GameObject& AddCanvas() {
+    GameObject& canvasObject = engine->scene().CreateObject("canvas");
+    canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
+    return canvasObject;
+  }
+  // A picture of `file` on `canvas`: the rect it gives is the caller's to lay out.
+  UIRect& AddPicture(GameObject& canvas, const std::string& name, const std::string& file) {
+    GameObject& o = engine->scene().CreateObject(name, canvas);
+    UIRect& rect = o.AddComponent<UIRect>();
+    o.AddComponent<Image>().sprite = Sprite{file};
+    return rect;
   }
 
   void Draw() {

@@ -57,14 +57,11 @@ class RenderFrameTest : public RenderFixture, public ::testing::WithParamInterfa
     particles->speed = FloatRange(0.5f, 1.0f);
     particles->lifetime = FloatRange(2.0f);
 
-    GameObject& canvasObject = engine->scene().CreateObject("canvas");
-    canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
-    GameObject& imageObject = engine->scene().CreateObject("image", canvasObject);
-    auto& imageRect = imageObject.AddComponent<UIRect>();
+    GameObject& canvasObject = AddCanvas();
+    UIRect& imageRect = AddPicture(canvasObject, "image", "quadrants.svg");
     imageRect.anchorMin = imageRect.anchorMax = glm::vec2(0.25f, 0.15f);
     imageRect.sizeDelta = {60.0f, 40.0f};
-    image = &imageObject.AddComponent<Image>();
-    image->sprite = Sprite{"quadrants.svg"};
+    image = imageRect.gameObject().GetComponent<Image>();
     image->fillMethod = FillMethod::Horizontal;
     GameObject& labelObject = engine->scene().CreateObject("label", canvasObject);
     auto& labelRect = labelObject.AddComponent<UIRect>();
@@ -194,11 +191,8 @@ TEST_P(RenderFrameTest, EveryKindOfChangeIsDrawnOnItsFrame) {
 // drawn without blending or filtering, and the frame writes little more than the sprite's
 // pixels (plus the one copy of the screen when it goes through the kept copy).
 TEST_P(RenderFrameTest, OnlyWhatMovesIsFilledAndTheClearHidesUnderAnOpaqueBackdrop) {
-  GameObject& canvasObject = engine->scene().CreateObject("canvas");
-  canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
-  GameObject& backdrop = engine->scene().CreateObject("backdrop", canvasObject);
-  backdrop.AddComponent<UIRect>().Stretch();
-  backdrop.AddComponent<Image>().sprite = Sprite{"backdrop.svg"};
+  GameObject& canvasObject = AddCanvas();
+  AddPicture(canvasObject, "backdrop", "backdrop.svg").Stretch();
   GameObject& mark = engine->scene().CreateObject("mark", canvasObject);
   auto& rect = mark.AddComponent<UIRect>();
   rect.anchorMin = rect.anchorMax = glm::vec2(0.5f);

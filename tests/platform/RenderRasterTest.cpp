@@ -157,13 +157,9 @@ TEST(RenderRasterPoolTest, NoMoreRasterisingThreadsThanCores) {
 // A screen-space backdrop larger than the screen (laid to bleed off it on other shapes of
 // screen) is made only for the part on the screen, without a margin, and shows the right part.
 TEST_F(RenderRasterTest, ScreenArtLargerThanTheScreenIsMadeOnlyWhereItShows) {
-  GameObject& canvasObject = engine->scene().CreateObject("canvas");
-  canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
-  GameObject& backdrop = engine->scene().CreateObject("backdrop", canvasObject);
-  auto& rect = backdrop.AddComponent<UIRect>();
+  UIRect& rect = AddPicture(AddCanvas(), "backdrop", "quadrants.svg");
   rect.sizeDelta = {420.0f, 620.0f};
   rect.anchoredPosition = {20.0f, -30.0f};  // the quadrants meet at screen (120, 120)
-  backdrop.AddComponent<Image>().sprite = Sprite{"quadrants.svg"};
   Frame();
   Frame();
   Cache().FinishAll();
@@ -184,11 +180,9 @@ TEST_F(RenderRasterTest, ScreenArtLargerThanTheScreenIsMadeOnlyWhereItShows) {
 // Art drawn under an opaque full-screen backdrop never shows: the frame that adds it neither
 // waits for it nor draws anything (it is made in the background, for when it shows).
 TEST_F(RenderRasterTest, HiddenArtDoesNotHoldUpTheFrame) {
-  GameObject& canvasObject = engine->scene().CreateObject("canvas");
-  canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
-  GameObject& backdrop = engine->scene().CreateObject("backdrop", canvasObject);
-  backdrop.AddComponent<UIRect>().Stretch();
-  backdrop.AddComponent<Image>().sprite = Sprite{"backdrop.svg"};
+  UIRect& backdropRect = AddPicture(AddCanvas(), "backdrop", "backdrop.svg");
+  backdropRect.Stretch();
+  GameObject& backdrop = backdropRect.gameObject();
   // (The canvas takes the screen's size from its first frame on.)
   Frame();
   Frame();

@@ -25,11 +25,7 @@ class RenderWarmUpTest : public RenderFixture {
     SpriteRenderer& stamp = AddSprite("white.svg", {0.0f, 0.0f, 0.0f}, {1.5f, 1.5f, 1.0f}, &nail.transform());
     stamp.maskInteraction = MaskInteraction::VisibleInsideMask;
     stamp.color = Color(1.0f, 0.0f, 0.0f, 1.0f);
-    GameObject& canvasObject = engine->scene().CreateObject("canvas");
-    canvasObject.AddComponent<Canvas>().referenceResolution = glm::vec2(200.0f, 300.0f);
-    GameObject& imageObject = engine->scene().CreateObject("image", canvasObject);
-    imageObject.AddComponent<UIRect>().sizeDelta = {90.0f, 70.0f};
-    imageObject.AddComponent<Image>().sprite = Sprite{"nail.svg"};
+    AddPicture(AddCanvas(), "image", "nail.svg").sizeDelta = {90.0f, 70.0f};
   }
   SvgSpriteCache& Cache() { return static_cast<SdlRenderer&>(display->renderer()).sprites(); }
 };
