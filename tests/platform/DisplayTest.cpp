@@ -1,11 +1,21 @@
 // The game window as a player meets it: its first size, fullscreen and back, sleeping while it is
 // not seen, and what a lost render device or lost render targets leave to redraw.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,33 +66,63 @@ class DisplayTest : public RenderFixture {
 
 // A bare X server with no window manager (a kiosk, a session without one): nobody but the game
 // sizes its window. The offscreen driver cannot show this, its surfaces keep their first size.
+// A server that does not start, or hangs, fails the test within a bounded time rather than
+// holding the whole run until its timeout.
 class DisplayBareX : public DisplayTest {
  protected:
+  static constexpr int kServerStartMs = 30000;
+  static constexpr int kServerStopMs = 10000;
+  static constexpr auto kWatchdog = std::chrono::seconds(120);
+
   void SetUp() override {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-    // The server picks a free display itself and writes its number to the pipe once it listens.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    server_ = fork();
-    if (server_ == 0) {
-      close(ready[0]);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    ASSERT_GT(server_, 0);
-    char digits[16] = {};
-    const ssize_t got = read(ready[0], digits, sizeof digits - 1);
-    close(ready[0]);
-    ASSERT_GT(got, 0) << "Xvfb did not start";
-    number_ = std::atoi(digits);
-    setenv("DISPLAY", (":" + std::to_string(number_)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    StartWatchdog();
+    // Tests running side by side start their servers and open their windows one at a time, so
+    // no two servers race for the same display.
+    const std::string lockPath = (std::filesystem::temp_directory_path() / "nail-tests-xvfb.lock").string();
+    const int lock = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (lock >= 0) flock(lock, LOCK_EX);
+    StartServer();
     std::string error;
-    display = Display::Create(WindowOptions(), error);
+    if (!HasFatalFailure()) {
+      setenv("DISPLAY", (":" + std::to_string(number_)).c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      Stage("opening the window");
+      display = Display::Create(WindowOptions(), error);
+    }
+    if (lock >= 0) close(lock);
+    if (HasFatalFailure()) return;
     if (!display) GTEST_SKIP() << "No window on Xvfb: " << error;
     BuildScene();
+    Stage("running the test");
+  }
+  void StartServer() {
+    Stage("starting Xvfb");
+    // The server writes its display's number to the pipe once it listens. Only the server
+    // inherits the pipe, and the child does nothing but what is safe between fork and exec.
+    int ready[2];
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    const std::string fdText = std::to_string(ready[1]);
+    const pid_t child = fork();
+    if (child == 0) {
+      fcntl(ready[1], F_SETFD, 0);
+      execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    server_ = child;
+    close(ready[1]);
+    std::string digits;
+    pollfd wait{ready[0], POLLIN, 0};
+    while (server_ > 0 && digits.find('\n') == std::string::npos && poll(&wait, 1, kServerStartMs) > 0) {
+      char chunk[16];
+      const ssize_t got = read(ready[0], chunk, sizeof chunk);
+      if (got <= 0) break;
+      digits.append(chunk, static_cast<size_t>(got));
+    }
+    close(ready[0]);
+    ASSERT_GT(server_, 0) << "Xvfb could not be started";
+    ASSERT_FALSE(digits.empty()) << "Xvfb reported no display within " << kServerStartMs / 1000 << " s";
+    number_ = std::atoi(digits.c_str());
   }
   virtual DisplayOptions WindowOptions() const {
     DisplayOptions options;
@@ -99,15 +139,54 @@ class DisplayBareX : public DisplayTest {
     }
   }
   void TearDown() override {
+    Stage("closing the window");
     RenderFixture::TearDown();
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
+    Stage("stopping Xvfb");
+    StopServer();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    {
+      std::lock_guard<std::mutex> hold(watch_);
+      done_ = true;
+    }
+    woken_.notify_all();
+    if (watchdog_.joinable()) watchdog_.join();
   }
-  pid_t server_ = -1;
+  void StopServer() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    for (int waited = 0; waited < kServerStopMs; waited += 10) {
+      if (waitpid(server_, nullptr, WNOHANG) == server_) {
+        server_ = -1;
+        return;
+      }
+      usleep(10000);
+    }
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
+    server_ = -1;
+  }
+  // Past the watchdog's time the test is stuck: it says where and ends the process, so the
+  // run goes on and the log tells what hung.
+  void StartWatchdog() {
+    watchdog_ = std::thread([this] {
+      std::unique_lock<std::mutex> hold(watch_);
+      if (woken_.wait_for(hold, kWatchdog, [this] { return done_; })) return;
+      std::fprintf(stderr, "Stuck for %lld s while %s; ending the test.\n", static_cast<long long>(kWatchdog.count()), stage_);
+      if (server_ > 0) kill(server_, SIGKILL);
+      std::_Exit(3);
+    });
+  }
+  void Stage(const char* what) {
+    std::lock_guard<std::mutex> hold(watch_);
+    stage_ = what;
+  }
+  std::atomic<pid_t> server_{-1};
   int number_ = 0;
+  std::thread watchdog_;
+  std::mutex watch_;
+  std::condition_variable woken_;
+  bool done_ = false;
+  const char* stage_ = "starting";
 };
 
 TEST_F(DisplayBareX, F11AndAltEnterToggleAFullscreenThatCoversTheScreen) {

@@ -11,6 +11,7 @@
 #include "platform/TextMesh.hpp"
 #include "platform/Transform.hpp"
 #include "platform/backend/sdl/SdlRenderer.hpp"
+#include "support/TempDir.hpp"
 
 namespace engine::test {
 namespace {
@@ -279,9 +280,9 @@ TEST_F(RenderZoomTest, ZoomFourTimesKeepsNailEdgesSharp) {
 using RenderMissingArtTest = RenderFixture;
 
 TEST_F(RenderMissingArtTest, MissingSvgLogsOnceAndDrawsNothing) {
-  const auto logDir = std::filesystem::temp_directory_path() / ("render_log_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(logDir);
-  Log::SetFile(logDir);
+  // A folder of its own: a log left by an earlier run with the same process id would add its lines.
+  const TempDir logDir("render-log");
+  Log::SetFile(logDir.path());
   Log::SetQuiet(true);
   SpriteRenderer& missing = AddSprite("no_such_sprite.svg", {0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 1.0f});
   missing.maskInteraction = MaskInteraction::None;
@@ -295,7 +296,7 @@ TEST_F(RenderMissingArtTest, MissingSvgLogsOnceAndDrawsNothing) {
   for (int y = 0; y < size.y; y += 7) {
     for (int x = 0; x < size.x; x += 7) ASSERT_TRUE(At({x + 0.5f, y + 0.5f}).Near(kBackground, 2)) << x << "," << y;
   }
-  std::ifstream in(logDir / "log.txt");
+  std::ifstream in(logDir.path() / "log.txt");
   std::stringstream text;
   text << in.rdbuf();
   int mentions = 0;
