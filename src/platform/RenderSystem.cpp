@@ -190,15 +190,18 @@ void RenderSystem::CollectHidden(Transform& node, bool hidden, const glm::mat4& 
 }
 
 void RenderSystem::PrepareHidden(Engine& engine) {
+  // What fits is prepared, in the order it is likely to show: what preparers know comes next
+  // (the next step's tools), then screen art (the pages and panels of the UI come back most),
+  // then the rest of what the scene holds hidden.
+  for (Transform* root : engine.scene().Roots()) AskPreparers(*root);
   SpriteRequestRecorder recorder(renderer_);
-  // Screen art first, what fits is prepared: the pages and panels of the UI come back most.
   for (ScreenDrawable* d : screen_) d->DrawHidden(recorder, nullptr);
   if (Camera* camera = Camera::Main()) {
     const glm::mat4 worldToScreen = camera->WorldToScreenMatrix(renderer_.OutputSize());
     for (Transform* root : engine.scene().Roots()) CollectHidden(*root, false, worldToScreen, recorder);
   }
   if (!recorder.Requests().empty()) renderer_.PrefetchSprites(recorder.Requests(), false);
-  for (Transform* root : engine.scene().Roots()) AskPreparers(*root);
+  renderer_.EndPreparationRound();
 }
 
 void RenderSystem::AskPreparers(Transform& node) {

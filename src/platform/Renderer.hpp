@@ -132,6 +132,9 @@ class Renderer {
     (void)requests;
     (void)soon;
   }
+  // Ends a round of preparing while idle, in which everything the scene holds but does not show
+  // yet was asked for again: art prepared ahead that rounds no longer ask for may go.
+  virtual void EndPreparationRound() {}
   // True when the last presented frame showed nothing new: a good time for background work.
   virtual bool LastFrameUnchanged() const { return false; }
   // True when the last frame changed little of the screen (nothing, a blink, a pulsing button):

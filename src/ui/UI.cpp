@@ -64,8 +64,10 @@ void UI::SetPanelAlpha(float alpha) {
 void UI::BeginChange(Request request) {
   changing_ = true;
   // The new page's art is made while the panel fades in, so the page shows without a wait.
-  // So are the tools of the step it may lead to.
+  // So are the tools of the step it may lead to. The panel itself comes first: it is not kept
+  // made between changes, and it is needed a few frames into its fade.
   if (engine::RenderSystem* renders = engine::RenderSystem::Current()) {
+    if (auto* panel = iLoadingPanel.Get()) renders->Prepare(panel->gameObject());
     renders->Prepare(request.page, CanvasTransform());
     renders->PrepareComing(scene());
   }

@@ -77,7 +77,13 @@ TEST_F(GameFlowTest, AWholeLevelLeavesExactlyItsLevelAndStageEvents) {
     const std::string name = e["event"];
     const auto& p = e["params"];
     std::string line = name + " " + std::to_string(p["level"].get<int>());
-    if (p.contains("stage")) line += " " + std::to_string(p["stage"].get<int>()) + " " + p["name"].get<std::string>();
+    if (p.contains("stage")) {
+      // Appended piece by piece: GCC 12 at -O2 warns falsely about a temporary's length.
+      line += ' ';
+      line += std::to_string(p["stage"].get<int>());
+      line += ' ';
+      line += p["name"].get<std::string>();
+    }
     seen.push_back(line);
     SCOPED_TRACE(line);
     if (name == "level_start") {

@@ -200,6 +200,76 @@ TEST_F(RenderRasterTest, HiddenArtDoesNotHoldUpTheFrame) {
   EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(ColorFromHex(0xE0407A)));
 }
 
+// Art barely seen (the first frames of a fade-in) is not waited for when it is not made yet: it
+// shows from the frame it is made on. Art seen more than faintly holds its frame up as before.
+TEST_F(RenderRasterTest, FaintArtNotMadeYetIsNotWaitedFor) {
+  struct Case {
+    float alpha;
+    bool waits;
+    const char* file;  // art of its own: no other size of it stands in
+  } const cases[] = {{0.1f, false, "nail.svg"}, {0.6f, true, "disc.svg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alpha);
+    Frame();
+    const long long waited = Sdl().stats().waited;
+    SpriteRenderer& nail = AddSprite(c.file, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
+    nail.color = Color(1.0f, 0.0f, 0.0f, c.alpha);
+    Frame();
+    EXPECT_EQ(Sdl().stats().waited - waited, c.waits ? 1 : 0);
+    Cache().FinishAll();
+    Frame();
+    ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+    EXPECT_FALSE(AtWorld({0.0f, 0.0f}).Near(kBackground, 4)) << "drawn once made";
+    nail.gameObject().SetActive(false);
+  }
+}
+
+// Art prepared ahead for what has left the scene (a pop-up of the screen before) is let go once
+// two rounds of preparing running no longer ask for it; art still asked for stays, made once.
+class RenderPreparedArtTest : public RenderRasterTest {
+ protected:
+  void SetUp() override { Open({1080, 1920}); }
+  // Quiet frames: a round of preparing every kIdleFramesBetweenPreparing of them.
+  void Rounds(int rounds) {
+    for (int i = 0; i < rounds * RenderSystem::kIdleFramesBetweenPreparing; ++i) {
+      Frame();
+      Cache().FinishAll();
+    }
+  }
+};
+
+TEST_F(RenderPreparedArtTest, ArtPreparedForWhatLeftTheSceneIsLetGo) {
+  GameObject& stays = engine->scene().CreateObject("pop-up that stays");
+  GameObject& leaves = engine->scene().CreateObject("pop-up that leaves");
+  AddSprite("white.svg", {-1.0f, 0.0f, 0.0f}, {7.0f, 7.0f, 1.0f}, &stays.transform());
+  AddSprite("disc.svg", {-1.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 1.0f}, &stays.transform());
+  AddSprite("square.svg", {1.0f, 0.0f, 0.0f}, {7.0f, 7.0f, 1.0f}, &leaves.transform());
+  stays.SetActive(false);
+  leaves.SetActive(false);
+  Rounds(2);
+  const size_t prepared = Cache().Bytes();
+  // Only a cache this full lets go of art it may need again.
+  ASSERT_GT(prepared, 16u * 1024u * 1024u);
+  const long long made = Cache().RasterCount();
+  Rounds(3);
+  EXPECT_EQ(Cache().Bytes(), prepared) << "art asked for round after round stays";
+  EXPECT_EQ(Cache().RasterCount(), made);
+  engine->scene().Destroy(leaves);
+  Rounds(1);
+  EXPECT_EQ(Cache().Bytes(), prepared) << "one round without it is not enough";
+  Rounds(2);
+  const size_t left = Cache().Bytes();
+  EXPECT_LT(left, prepared) << "the art of what left is let go";
+  EXPECT_GT(left, prepared / 2) << "the art still asked for stays";
+  EXPECT_EQ(Cache().RasterCount(), made) << "nothing was made again";
+  // Shown, what stayed is drawn at once.
+  const long long waited = Sdl().stats().waited;
+  stays.SetActive(true);
+  Frame();
+  EXPECT_EQ(Sdl().stats().waited, waited);
+  EXPECT_EQ(Cache().RasterCount(), made);
+}
+
 // A sprite many screens large is made only around what shows, and what shows is the right part
 // of the art: each quadrant's colour where it lies on the screen.
 TEST_F(RenderRasterTest, RasterLargerThanTheScreenIsMadeAroundWhatShows) {

@@ -262,6 +262,9 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const glm::mat4& toScreen, co
   const SvgSpriteCache::Found found = sprites_.Find(sprite, scale, params.screenSpace, visible, view, ticket, !inLayer_ && !exactFrame_);
   if (found == SvgSpriteCache::Found::Missing) return;
   if (found == SvgSpriteCache::Found::Pending && !view.texture) {
+    // Art barely seen (the first frames of a fade-in) shows once it is made instead of holding
+    // the frame up: a page change's full-screen panel need not be kept made ahead.
+    if (!inLayer_ && !exactFrame_ && params.color.a < kFaintAlpha) return;
     if (!inLayer_) {
       // Nothing to draw yet: the frame's end waits for it, unless something opaque hides it.
       pending_.push_back(PendingSprite{frames_[now_].Commands().size(), ticket, toScreen, lo, hi, params,

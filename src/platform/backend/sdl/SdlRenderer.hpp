@@ -36,6 +36,8 @@ namespace engine {
 // texture are one SDL_RenderGeometry call (painting puts thousands of stamps into a layer).
 class SdlRenderer : public Renderer {
  public:
+  // Art drawn fainter than this that is not made yet is left out of the frame, not waited for.
+  static constexpr float kFaintAlpha = 0.25f;
   explicit SdlRenderer(SDL_Renderer* renderer);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -60,6 +62,7 @@ class SdlRenderer : public Renderer {
   }
   void PrepareSprites(const std::vector<SpriteRequest>& requests) override { sprites_.Prepare(requests); }
   void PrefetchSprites(const std::vector<SpriteRequest>& requests, bool soon) override;
+  void EndPreparationRound() override { sprites_.EndPreparationRound(); }
   void HoldArtSizes(bool hold) override { sprites_.HoldSizes(hold); }
   bool LastFrameUnchanged() const override { return finished_ && !drewThisFrame_; }
   bool LastFrameQuiet() const override;

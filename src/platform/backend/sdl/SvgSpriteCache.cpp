@@ -29,7 +29,7 @@ constexpr size_t kJobBytesInFlight = 32u * 1024u * 1024u;
 // Rasters smaller than this are begun however much is being made.
 constexpr size_t kSmallJobBytes = 2u * 1024u * 1024u;
 // Art prepared while idle is asked for only while the cache holds less than this.
-constexpr size_t kPrefetchBytes = 28u * 1024u * 1024u;
+constexpr size_t kPrefetchBytes = 18u * 1024u * 1024u;
 // Art no frame has drawn for this long (two seconds at 60 fps) is dropped, once the cache holds
 // more than this.
 constexpr size_t kSmallCacheBytes = 16u * 1024u * 1024u;
@@ -567,7 +567,7 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
   return Found::Pending;
 }
 
-void SvgSpriteCache::Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views) {
+void SvgSpriteCache::Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views, bool drawn) {
   std::vector<Raster*> rasters;
   for (const Ticket& t : tickets) {
     Raster* r = t.clears == clears_ ? static_cast<Raster*>(t.raster) : nullptr;
@@ -586,7 +586,7 @@ void SvgSpriteCache::Resolve(const std::vector<Ticket>& tickets, std::vector<Vie
     View view;
     if (r) {
       Finish(nullptr, *r);
-      Touch(*r);
+      if (drawn) Touch(*r);
       if (r->texture) view = r->view;
     }
     views.push_back(view);
@@ -605,14 +605,17 @@ void SvgSpriteCache::Request(const Sprite& sprite, float pixelsPerSvgUnit, bool 
   if (!visible && Croppable(*v) && Cropped(px)) return;
   const glm::ivec4 region = RegionFor(*v, screenSpace, px, visible.value_or(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)));
   for (auto& r : v->rasters) {
-    if (r->bucket == bucket && r->fine == screenSpace && r->size == px && Contains(r->region, region)) return;
+    if (r->bucket == bucket && r->fine == screenSpace && r->size == px && Contains(r->region, region)) {
+      r->askedInRound = rounds_;
+      return;
+    }
   }
   if (priority == RasterPool::Priority::Idle) {
     size_t coming = bytes_ + static_cast<size_t>(region.z) * static_cast<size_t>(region.w) * 4u;
     for (const InFlight& f : inFlight_) coming += static_cast<size_t>(f.raster->region.z) * static_cast<size_t>(f.raster->region.w) * 4u;
     if (coming > kPrefetchBytes) return;
   }
-  Want(sprite.file, *v, px, bucket, screenSpace, region, priority, true);
+  Want(sprite.file, *v, px, bucket, screenSpace, region, priority, true)->askedInRound = rounds_;
 }
 
 SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace) {
@@ -699,7 +702,8 @@ void SvgSpriteCache::FinishAll() {
   std::vector<Ticket> tickets;
   for (const InFlight& f : inFlight_) tickets.push_back(Ticket{f.raster, clears_});
   std::vector<View> views;
-  if (!tickets.empty()) Resolve(tickets, views);
+  // Made is not drawn: art prepared ahead stays what it was.
+  if (!tickets.empty()) Resolve(tickets, views, false);
   for (const InFlight& f : inFlight_) Finish(f.file, *f.raster);
   inFlight_.clear();
   // What is finished is on the disk too.
@@ -753,12 +757,20 @@ void SvgSpriteCache::EndFrame() {
       ++i;
     }
   }
+  if (bytes_ > kBudgetBytes || frame_ % 30 == 0) Evict();
+}
+
+void SvgSpriteCache::EndPreparationRound() {
+  ++rounds_;
+  Evict();
+}
+
+void SvgSpriteCache::Evict() {
   // Art a frame drew but none has drawn for a while goes (the screen it was on is gone; it is
   // read back from the disk if it comes again); over budget, the oldest goes first. What the
   // last two frames drew and what is being made always stay, and so does art prepared ahead
-  // until it is over budget.
-  const bool sweep = frame_ % 30 == 0;
-  if (bytes_ <= kBudgetBytes && !sweep) return;
+  // until it is over budget, or until two rounds of preparing running no longer asked for it
+  // (what it was prepared for has left the scene: a pop-up of the screen before).
   struct Victim {
     long long lastUsed;
     Raster* raster;
@@ -778,9 +790,11 @@ void SvgSpriteCache::EndFrame() {
   });
   std::set<Raster*> gone;
   for (const Victim& v : victims) {
+    const Raster& r = *v.raster;
     // Art shown now and then (a blink) stays while the cache is small.
-    const bool stale = v.raster->drawn && v.lastUsed < frame_ - kForgetAfterFrames && bytes_ > kSmallCacheBytes;
-    if (bytes_ <= kBudgetBytes && !stale) continue;
+    const bool stale = r.drawn && v.lastUsed < frame_ - kForgetAfterFrames;
+    const bool abandoned = !r.drawn && r.askedInRound >= 0 && r.askedInRound < rounds_ - 2;
+    if (bytes_ <= kBudgetBytes && !((stale || abandoned) && bytes_ > kSmallCacheBytes)) continue;
     if (gone.empty() && beforeRelease_) beforeRelease_();
     SDL_DestroyTexture(v.raster->texture);
     v.raster->texture = nullptr;

@@ -36,8 +36,9 @@ class RasterDiskCache;
 // screen large is made only around the part on the screen (art that can be made in parts). Each
 // raster records its opaque texels and the rectangle that is not transparent, so the renderer
 // can draw it without blending and without its empty margins. Art no frame has drawn for two
-// seconds is dropped (it comes back from the disk), and the least recently drawn once the cache
-// holds more than kBudgetBytes. Main thread only (workers touch nothing
+// seconds is dropped (it comes back from the disk), so is art prepared ahead that rounds of
+// preparing no longer ask for, and the least recently drawn once the cache holds more than
+// kBudgetBytes. Main thread only (workers touch nothing
 // of it but their own jobs).
 class SvgSpriteCache {
  public:
@@ -85,8 +86,8 @@ class SvgSpriteCache {
   Found Find(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace, const glm::vec4& visible, View& view,
              Ticket& ticket, bool standIns = true);
   // Waits until the rasters of `tickets` are made (rasterising on this thread too) and gives
-  // their views (texture null when rasterising failed).
-  void Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views);
+  // their views (texture null when rasterising failed). `drawn`: the frame draws them.
+  void Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views, bool drawn = true);
   // Asks for a raster in the background (as Find would, for the `visible` part; unknown, a
   // raster made only around what shows is not asked for), with no frame waiting for it. At Idle
   // priority (art prepared ahead) nothing is asked for that would take the cache past its budget.
@@ -113,6 +114,9 @@ class SvgSpriteCache {
 
   // Once per frame: turns finished rasters into textures, ages textures and evicts over budget.
   void EndFrame();
+  // A round of preparing ahead has asked again for everything the scene will show: art it asked
+  // for before, not drawn since and left out of two rounds running, is not coming any more.
+  void EndPreparationRound();
   void Clear();
 
   static int Bucket(float pixelsPerSvgUnit);
@@ -142,6 +146,7 @@ class SvgSpriteCache {
     glm::vec4 covers{0.0f};
     bool failed = false;     // rasterising failed: never retried
     bool prefetched = false;  // asked for ahead of use
+    long long askedInRound = -1;  // the last round of preparing that asked for it (-1: none)
     bool drawn = false;       // a frame has drawn it
     bool parked = false;      // waits for another raster of its art to be made first
     VariantEntry* variant = nullptr;
@@ -189,6 +194,7 @@ class SvgSpriteCache {
   // Turns a finished job into the raster's texture; false while the job still runs.
   bool Finish(const std::string* file, Raster& raster);
   void ReleaseAll();
+  void Evict();
   // Empties `pixels`; a large buffer is freed at the next EndFrame.
   void ReleasePixels(std::vector<std::uint8_t>& pixels);
   // A frame draws the raster.
@@ -215,6 +221,7 @@ class SvgSpriteCache {
   unsigned generation_ = 0;
   unsigned clears_ = 0;
   long long frame_ = 1;
+  long long rounds_ = 0;  // rounds of preparing ended
   long long rasterCount_ = 0;
   long long diskHits_ = 0;
   size_t bytes_ = 0;
