@@ -19,6 +19,7 @@
 #include "autoplay/StepShots.hpp"
 #include "layout/GameContent.hpp"
 #include "layout/GameScene.hpp"
+#include "platform/FreeMemory.hpp"
 #include "platform/Album.hpp"
 #include "platform/AppInfo.hpp"
 #include "platform/Assets.hpp"
@@ -188,6 +189,7 @@ int main(int argc, char* argv[]) {
     // on the calling thread.
     setenv("LP_NUM_THREADS", "0", 0);
   }
+  engine::ReturnLargeBlocksWhenFreed();
   engine::Display::ChooseSoftwareRendererThreads(static_cast<int>(std::thread::hardware_concurrency()));
   std::string contentError;
   if (!GameContent::Register(contentError)) {

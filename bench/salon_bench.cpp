@@ -42,6 +42,7 @@
 #include "core/NailView.hpp"
 #include "layout/GameContent.hpp"
 #include "layout/GameScene.hpp"
+#include "platform/FreeMemory.hpp"
 #include "platform/Camera.hpp"
 #include "platform/DataDir.hpp"
 #include "platform/Display.hpp"
@@ -104,6 +105,7 @@ struct Probe {
       std::fprintf(stderr, "salon_bench: %s\n", contentError.c_str());
       return false;
     }
+    engine::ReturnLargeBlocksWhenFreed();
     engine::Display::ChooseSoftwareRendererThreads(static_cast<int>(std::thread::hardware_concurrency()));
     GameContent::PrepareLaunchSounds();
     const bool phases = std::getenv("SALON_BENCH_PHASES") != nullptr;

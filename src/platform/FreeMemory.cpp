@@ -12,4 +12,10 @@ void ReturnFreeMemory() {
 #endif
 }
 
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 }  // namespace engine

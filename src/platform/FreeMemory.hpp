@@ -9,4 +9,10 @@ namespace engine {
 // Does nothing where the C library offers no way to do it.
 void ReturnFreeMemory();
 
+// Call once at start: from then on every block of a megabyte or more (a
+// raster's pixels, a decoded picture) has pages of its own, given back as soon as it is freed.
+// Left to itself the C library raises that size to the largest block freed so far, and the
+// rasters made after the first large one stay in its heaps, unused, once freed.
+void ReturnLargeBlocksWhenFreed();
+
 }  // namespace engine

@@ -215,13 +215,20 @@ void RenderSystem::PrepareComing(Scene& scene) {
   for (Transform* root : scene.Roots()) AskPreparers(*root);
 }
 
-void RenderSystem::Prepare(GameObject& root, bool soon) {
+void RenderSystem::Prepare(GameObject& root, bool soon, float detail) {
   SpriteRequestRecorder recorder(renderer_);
   if (Camera* camera = Camera::Main()) {
     CollectHidden(root.transform(), true, camera->WorldToScreenMatrix(renderer_.OutputSize()), recorder);
   }
   for (ScreenDrawable* d : screen_) d->DrawHidden(recorder, &root.transform());
-  if (!recorder.Requests().empty()) renderer_.PrefetchSprites(recorder.Requests(), soon);
+  if (recorder.Requests().empty()) return;
+  if (detail >= 1.0f) {
+    renderer_.PrefetchSprites(recorder.Requests(), soon);
+    return;
+  }
+  std::vector<SpriteRequest> rough = recorder.Requests();
+  for (SpriteRequest& r : rough) r.pixelsPerSvgUnit *= detail;
+  renderer_.PrefetchSprites(rough, soon);
 }
 
 void RenderSystem::Prepare(const Template& recipe, Transform* parent, bool soon) {

@@ -76,8 +76,9 @@ class RenderSystem : public EngineSystem {
 
   // Has the art of `root` and everything under it (inactive parts too) rasterised in the
   // background at the size it would be drawn now, so showing it later does not wait: the next
-  // screen, the next step's tools.
-  void Prepare(GameObject& root, bool soon = true);
+  // screen, the next step's tools. `detail` below 1 makes it at that fraction of the size
+  // instead: a rough copy, made in moments, that stands in until the whole one is made.
+  void Prepare(GameObject& root, bool soon = true, float detail = 1.0f);
   // The same for a template not copied yet: a copy is made under `parent`, inactive (so nothing
   // of it runs), measured and destroyed at the end of the frame. `soon`: it shows within moments
   // (a page change), so it goes before art merely prepared while idle.

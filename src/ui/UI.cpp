@@ -65,9 +65,13 @@ void UI::BeginChange(Request request) {
   changing_ = true;
   // The new page's art is made while the panel fades in, so the page shows without a wait.
   // So are the tools of the step it may lead to. The panel itself comes first: it is not kept
-  // made between changes, and it is needed a few frames into its fade.
+  // made between changes, and it is needed a few frames into its fade. A rough copy of it,
+  // made in moments, stands in meanwhile (on a first start the whole one takes longer).
   if (engine::RenderSystem* renders = engine::RenderSystem::Current()) {
-    if (auto* panel = iLoadingPanel.Get()) renders->Prepare(panel->gameObject());
+    if (auto* panel = iLoadingPanel.Get()) {
+      renders->Prepare(panel->gameObject(), true, kRoughPanelDetail);
+      renders->Prepare(panel->gameObject());
+    }
     renders->Prepare(request.page, CanvasTransform());
     renders->PrepareComing(scene());
   }

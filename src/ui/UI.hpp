@@ -39,6 +39,8 @@ class UI : public engine::Component {
 
   // Seconds of each half of the panel's fade.
   static constexpr float kFadeSeconds = 0.3f;
+  // The size of the panel's rough copy, as a fraction of the whole.
+  static constexpr float kRoughPanelDetail = 0.25f;
 
   // Replaces the current page by a new copy of `UIPageTemplate`. With `isToDestroy` the old page
   // is destroyed once it has agreed to close; otherwise it stays where it is, still active.

@@ -224,6 +224,31 @@ TEST_F(RenderRasterTest, FaintArtNotMadeYetIsNotWaitedFor) {
   }
 }
 
+// A rough copy made ahead of art about to show (a page change's panel on a first start) stands
+// in while the whole one is made: the frame that shows the art does not wait, and the whole
+// one replaces it once made.
+TEST_F(RenderRasterTest, ARoughCopyStandsInWhileTheWholeIsMade) {
+  UIRect& rect = AddPicture(AddCanvas(), "panel", "backdrop.svg");
+  rect.Stretch();
+  GameObject& panel = rect.gameObject();
+  panel.SetActive(false);
+  Frame();
+  renders->Prepare(panel, true, 0.25f);
+  Cache().FinishAll();
+  const size_t rough = Cache().Bytes();
+  EXPECT_GT(rough, 0u);
+  EXPECT_LE(rough, static_cast<size_t>(200 * 300 * 4 / 8)) << "about a sixteenth of the pixels";
+  const long long waited = Sdl().stats().waited;
+  panel.SetActive(true);
+  Frame();
+  EXPECT_EQ(Sdl().stats().waited, waited) << "the rough copy stood in";
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  EXPECT_TRUE(At({100.0f, 40.0f}).Near(ColorFromHex(0xD8C8F0), 3));
+  Cache().FinishAll();
+  Frame();
+  EXPECT_GT(Cache().Bytes(), rough * 8) << "the whole one was made";
+}
+
 // Art prepared ahead for what has left the scene (a pop-up of the screen before) is let go once
 // two rounds of preparing running no longer ask for it; art still asked for stays, made once.
 class RenderPreparedArtTest : public RenderRasterTest {
