@@ -222,13 +222,9 @@ void RenderSystem::Prepare(GameObject& root, bool soon, float detail) {
   }
   for (ScreenDrawable* d : screen_) d->DrawHidden(recorder, &root.transform());
   if (recorder.Requests().empty()) return;
-  if (detail >= 1.0f) {
-    renderer_.PrefetchSprites(recorder.Requests(), soon);
-    return;
-  }
-  std::vector<SpriteRequest> rough = recorder.Requests();
-  for (SpriteRequest& r : rough) r.pixelsPerSvgUnit *= detail;
-  renderer_.PrefetchSprites(rough, soon);
+  std::vector<SpriteRequest> requests = recorder.Requests();
+  for (SpriteRequest& r : requests) r.pixelsPerSvgUnit *= detail;
+  renderer_.PrefetchSprites(requests, soon);
 }
 
 void RenderSystem::Prepare(const Template& recipe, Transform* parent, bool soon) {
