@@ -201,21 +201,28 @@ TEST_F(RenderRasterTest, HiddenArtDoesNotHoldUpTheFrame) {
 }
 
 // Art barely seen (the first frames of a fade-in) is not waited for when it is not made yet: it
-// shows from the frame it is made on. Art seen more than faintly holds its frame up as before.
+// shows from the frame it is made on. Art seen more than faintly is drawn on the frame it comes
+// (waited for, unless a worker made it first: small art can be made within the frame).
 TEST_F(RenderRasterTest, FaintArtNotMadeYetIsNotWaitedFor) {
   struct Case {
     float alpha;
-    bool waits;
+    bool faint;
     const char* file;  // art of its own: no other size of it stands in
-  } const cases[] = {{0.1f, false, "nail.svg"}, {0.6f, true, "disc.svg"}};
+  } const cases[] = {{0.1f, true, "nail.svg"}, {0.6f, false, "disc.svg"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.alpha);
     Frame();
     const long long waited = Sdl().stats().waited;
-    SpriteRenderer& nail = AddSprite(c.file, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
+    // Large enough to take a worker a while: the frame finds it not made yet.
+    SpriteRenderer& nail = AddSprite(c.file, {0.0f, 0.0f, 0.0f}, {5.0f, 5.0f, 1.0f});
     nail.color = Color(1.0f, 0.0f, 0.0f, c.alpha);
     Frame();
-    EXPECT_EQ(Sdl().stats().waited - waited, c.waits ? 1 : 0);
+    if (c.faint) {
+      EXPECT_EQ(Sdl().stats().waited, waited) << "a faint sprite held the frame up";
+    } else {
+      ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+      EXPECT_FALSE(AtWorld({0.0f, 0.0f}).Near(kBackground, 4)) << "drawn on the frame it comes";
+    }
     Cache().FinishAll();
     Frame();
     ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
