@@ -172,6 +172,55 @@ TEST_F(RenderMaskTest, StampsAddedFrameByFrameLookAsIfDrawnAtOnce) {
   EXPECT_TRUE(AtWorld({-0.6f, -0.6f}).Near(Color(0.46f, 0.32f, 0.74f, 1.0f)));
 }
 
+// Framebuffer objects of the GL driver that still hold a texture no longer alive (deleted while
+// attached, so the driver cannot free it); -1 when the renderer is not on GL.
+int TexturesHeldByFramebuffers(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name) != "opengl") return -1;
+  using IsName = unsigned char (*)(unsigned);
+  using Bind = void (*)(unsigned, unsigned);
+  using GetInt = void (*)(unsigned, int*);
+  using GetAttachment = void (*)(unsigned, unsigned, unsigned, int*);
+  auto isFramebuffer = reinterpret_cast<IsName>(SDL_GL_GetProcAddress("glIsFramebufferEXT"));
+  auto isTexture = reinterpret_cast<IsName>(SDL_GL_GetProcAddress("glIsTexture"));
+  auto bind = reinterpret_cast<Bind>(SDL_GL_GetProcAddress("glBindFramebufferEXT"));
+  auto getInt = reinterpret_cast<GetInt>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  auto attachment = reinterpret_cast<GetAttachment>(SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameterivEXT"));
+  if (!isFramebuffer || !isTexture || !bind || !getInt || !attachment) return -1;
+  constexpr unsigned kFramebuffer = 0x8D40, kBinding = 0x8CA6, kColor0 = 0x8CE0, kType = 0x8CD0, kName = 0x8CD1, kTexture = 0x1702;
+  SDL_RenderFlush(renderer);
+  int bound = 0;
+  getInt(kBinding, &bound);
+  int held = 0;
+  for (unsigned name = 1; name < 1024; ++name) {
+    if (!isFramebuffer(name)) continue;
+    bind(kFramebuffer, name);
+    int type = 0, texture = 0;
+    attachment(kFramebuffer, kColor0, kType, &type);
+    if (type == static_cast<int>(kTexture)) attachment(kFramebuffer, kColor0, kName, &texture);
+    if (type == static_cast<int>(kTexture) && !isTexture(static_cast<unsigned>(texture))) ++held;
+  }
+  bind(kFramebuffer, static_cast<unsigned>(bound));
+  return held;
+}
+
+// A mask that grows frame by frame (a zoom) gives its layer a new size again and again; the
+// textures of every size it had are freed, not kept by the driver, and the stamp still shows.
+TEST_F(RenderMaskTest, LayersOfEverySizeTheMaskTookAreFreed) {
+  auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
+  ASSERT_NE(sdl, nullptr);
+  if (TexturesHeldByFramebuffers(sdl->sdl()) < 0) GTEST_SKIP() << "the renderer is not on GL framebuffers";
+  for (float scale : {0.5f, 0.9f, 1.3f, 1.7f, 2.1f, 2.5f}) {
+    nail->transform().SetLocalScale({scale, scale, 1.0f});
+    Draw();
+    EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed)) << scale;
+  }
+  engine->scene().Destroy(*nail);
+  Draw();
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kBackground));
+  EXPECT_EQ(TexturesHeldByFramebuffers(sdl->sdl()), 0);
+}
+
 TEST_F(RenderMaskTest, OutsideMaskAndExplicitGroups) {
   // Outside: the stamp shows around the disc but not in it.
   stamp->maskInteraction = MaskInteraction::VisibleOutsideMask;

@@ -40,7 +40,29 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
   indices_.reserve(6144);
   quad_.reserve(16);
   quadIndices_.reserve(32);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && SDL_GL_GetCurrentContext()) {
+    const std::string name = info.name;
+    if (name == "opengl") {
+      detachTarget_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+    } else if (name == "opengles2") {
+      detachTarget_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    }
+  }
   RefreshOutputSize();
+}
+
+void SdlRenderer::DestroyTarget(SDL_Texture* target) {
+  if (!target) return;
+  if (detachTarget_) {
+    constexpr unsigned kFramebuffer = 0x8D40, kColorAttachment0 = 0x8CE0, kTexture2D = 0x0DE1;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    // Binding the target binds the framebuffer object it is attached to (pending draws go first).
+    if (SDL_SetRenderTarget(renderer_, target) == 0) detachTarget_(kFramebuffer, kColorAttachment0, kTexture2D, 0, 0);
+    SDL_SetRenderTarget(renderer_, previous == target ? nullptr : previous);
+    if (!SDL_GetRenderTarget(renderer_)) SDL_RenderSetViewport(renderer_, nullptr);
+  }
+  SDL_DestroyTexture(target);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -53,12 +75,10 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::ReleaseTargets() {
   Flush();
   for (auto& [id, layer] : layers_) {
-    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
-      if (t) SDL_DestroyTexture(t);
-    }
+    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) DestroyTarget(t);
   }
   layers_.clear();
-  if (kept_) SDL_DestroyTexture(kept_);
+  DestroyTarget(kept_);
   kept_ = nullptr;
   keptValid_ = false;
 }
@@ -407,7 +427,7 @@ void SdlRenderer::BeginFrame(const Color& clearColor) {
 bool SdlRenderer::EnsureKept() {
   if (keptFailed_) return false;
   if (kept_ && keptSize_ == output_) return true;
-  if (kept_) SDL_DestroyTexture(kept_);
+  DestroyTarget(kept_);
   keptValid_ = false;
   kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
   if (!kept_) {
@@ -627,10 +647,11 @@ bool SdlRenderer::PrepareDrawing() {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (SDL_Texture* t : sources) {
-    if (t) SDL_DestroyTexture(t);
+  for (int i = 0; i < kDrawSources - 1; ++i) {
+    if (sources[i]) SDL_DestroyTexture(sources[i]);
   }
-  if (layer) SDL_DestroyTexture(layer);
+  DestroyTarget(sources[kDrawSources - 1]);
+  DestroyTarget(layer);
   targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
   return drawingStep_ < DrawingKinds();
 }
@@ -786,7 +807,7 @@ bool SdlRenderer::LastCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size)
 bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size) {
   if (layer.content && size.x <= layer.capacity.x && size.y <= layer.capacity.y) return true;
   for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
-    if (*t) SDL_DestroyTexture(*t);
+    DestroyTarget(*t);
     *t = nullptr;
   }
   // Round up so a mask that grows a little (a scale tween) does not reallocate every frame.
@@ -916,9 +937,7 @@ void SdlRenderer::ReleaseLayer(int id) {
   if (it == layers_.end()) return;
   Flush();
   if (drawingInto_ == &it->second) EndLayer();
-  for (SDL_Texture* t : {it->second.content, it->second.mask, it->second.result}) {
-    if (t) SDL_DestroyTexture(t);
-  }
+  for (SDL_Texture* t : {it->second.content, it->second.mask, it->second.result}) DestroyTarget(t);
   layers_.erase(it);
 }
 

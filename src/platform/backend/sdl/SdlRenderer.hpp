@@ -205,8 +205,17 @@ class SdlRenderer : public Renderer {
   bool EnsureWindowHoldsFrame();
   bool EnsureKept();
   void ReleaseTargets();
+  // Destroys a render-target texture so the driver frees it (see detachTarget_).
+  void DestroyTarget(SDL_Texture* target);
 
   SDL_Renderer* renderer_;
+  // SDL's GL renderers keep one framebuffer object per target size, for the renderer's life, and
+  // leave the texture last drawn into attached to it; GL keeps an attached texture alive after it
+  // is deleted. Layers take many sizes as masks move and zoom, so without detaching, every size
+  // ever used would hold a texture (hundreds of megabytes in a manicure). Null on renderers
+  // without GL framebuffers.
+  using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
+  AttachTexture detachTarget_ = nullptr;
   SvgSpriteCache sprites_;
   glm::ivec2 output_{0};
   // Origin of the current target in screen pixels: its left edge and top edge.
