@@ -121,6 +121,11 @@ struct RenderSystem::Impl {
   bool drawingPrepared = false;
   // Game time at which a zoom's hold on art sizes ends; negative: none.
   double holdUntil = -1.0;
+  // The main camera's view on the last frame, and frames since it last changed.
+  glm::mat4 lastView{0.0f};
+  bool hadView = false;
+  int stillFrames = kStillFramesToRelease;
+  bool holding = false;
   bool reportedNoLayers = false;
 };
 
@@ -142,9 +147,21 @@ void RenderSystem::Register(ScreenDrawable* drawable) {
 void RenderSystem::Unregister(ScreenDrawable* drawable) { std::erase(screen_, drawable); }
 
 void RenderSystem::Render(Engine& engine) {
-  if (impl_->holdUntil >= 0.0 && engine.time().time >= impl_->holdUntil) {
-    impl_->holdUntil = -1.0;
-    renderer_.HoldArtSizes(false);
+  if (impl_->holdUntil >= 0.0 && engine.time().time >= impl_->holdUntil) impl_->holdUntil = -1.0;
+  // A camera that moves or turns (from one finger to the next) holds the art's sizes as a zoom
+  // does: art made only around what shows would otherwise be made again for every step of the
+  // move. It is made for where the camera stops.
+  if (Camera* camera = Camera::Main()) {
+    const glm::mat4 view = camera->WorldToScreenMatrix(renderer_.OutputSize());
+    const bool moved = impl_->hadView && view != impl_->lastView;
+    impl_->stillFrames = moved ? 0 : std::min(impl_->stillFrames + 1, kStillFramesToRelease);
+    impl_->lastView = view;
+    impl_->hadView = true;
+  }
+  const bool hold = impl_->holdUntil >= 0.0 || impl_->stillFrames < kStillFramesToRelease;
+  if (hold != impl_->holding) {
+    impl_->holding = hold;
+    renderer_.HoldArtSizes(hold);
   }
   // A picture of the screen shows the art as it is meant to look, not what stands in for it.
   if (captureRequested_) renderer_.DrawNextFrameExactly();
@@ -462,6 +479,7 @@ void RenderSystem::PrepareZoom(const Camera& camera, float targetOrthographicSiz
   // zoom's tween runs on).
   if (seconds > 0.0f) {
     impl_->holdUntil = camera.engine().time().time + seconds;
+    impl_->holding = true;
     renderer_.HoldArtSizes(true);
   }
   const float pixelsPerUnit = camera.PixelsPerUnit(renderer_.OutputSize(), targetOrthographicSize);

@@ -73,6 +73,8 @@ class RenderSystem : public EngineSystem {
   // `targetOrthographicSize`, and has the zoom's frames draw the art it already has for the
   // `seconds` it lasts rather than make every size it passes; call when a zoom starts.
   void PrepareZoom(const Camera& camera, float targetOrthographicSize, float seconds = 0.0f);
+  // Frames the camera stays still before a move's hold on art sizes ends.
+  static constexpr int kStillFramesToRelease = 2;
 
   // Has the art of `root` and everything under it (inactive parts too) rasterised in the
   // background at the size it would be drawn now, so showing it later does not wait: the next

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -319,6 +320,75 @@ TEST_F(RenderRasterTest, RasterLargerThanTheScreenIsMadeAroundWhatShows) {
   EXPECT_TRUE(AtWorld({1.5f, -2.0f}).Near(Color(0, 1, 0, 1)));
   EXPECT_TRUE(AtWorld({-1.0f, 1.0f}).Near(Color(0, 0, 1, 1)));
   EXPECT_TRUE(AtWorld({1.5f, 1.0f}).Near(Color(1, 1, 0, 1)));
+}
+
+// Sizes and views that change frame by frame (a camera moving from one finger to the next over
+// art many screens large, a pop-up growing, a tool lifted) are drawn with art already made, not
+// made again for every step; where they stop, the art is made for what they stop at.
+TEST_F(RenderRasterTest, MovingArtIsDrawnWithWhatIsMadeAndMadeWhereItStops) {
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    std::function<void(float)> move;  // from 0 to 1
+    int frames;                       // the move's
+    int madeWhileMoving;              // at most
+    // Frames that waited for art: the move's first frame past the part of the art made may wait
+    // for the whole art at about a screen's size, made once for the rest of the move.
+    int waits;
+  };
+  // quadrants.svg 24 units across: made only around what shows.
+  SpriteRenderer* large = nullptr;
+  UIRect* popUp = nullptr;
+  SpriteRenderer* tool = nullptr;
+  const Case cases[] = {
+      {"the camera moves and turns over art many screens large",
+       [&] { large = &AddSprite("quadrants.svg", {0.0f, 0.0f, 0.0f}, {24.0f, 24.0f, 1.0f}); },
+       [&](float f) {
+         camera->transform().SetPosition({-3.0f + 6.0f * f, -2.0f + 4.0f * f, -10.0f});
+         camera->transform().SetRotation(glm::angleAxis(glm::radians(25.0f * f), glm::vec3(0.0f, 0.0f, 1.0f)));
+       },
+       40, 1, 1},
+      {"a picture on the screen grows",
+       [&] {
+         popUp = &AddPicture(AddCanvas(), "pop-up", "disc.svg");
+         popUp->sizeDelta = {150.0f, 150.0f};
+       },
+       [&](float f) { popUp->transform().SetLocalScale(glm::vec3(0.5f + 0.6f * f)); }, 12, 0, 0},
+      {"a sprite in the world grows",
+       [&] { tool = &AddSprite("disc.svg", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f}); },
+       [&](float f) { tool->transform().SetLocalScale(glm::vec3(2.0f + 3.0f * f)); }, 15, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildScene();
+    c.place();
+    c.move(0.0f);
+    Frame();
+    Cache().FinishAll();
+    Frame();
+    const long long before = Cache().RasterCount();
+    const long long waited = Sdl().stats().waited;
+    for (int i = 1; i <= c.frames; ++i) {
+      c.move(static_cast<float>(i) / static_cast<float>(c.frames));
+      Frame();
+      Cache().FinishAll();
+    }
+    EXPECT_LE(Cache().RasterCount() - before, c.madeWhileMoving);
+    EXPECT_LE(Sdl().stats().waited - waited, c.waits);
+    // Still: the size it stopped at is made, and drawn as a frame drawn whole draws it.
+    for (int i = 0; i < SvgSpriteCache::kSettleFrames + 2; ++i) {
+      Frame();
+      Cache().FinishAll();
+    }
+    EXPECT_EQ(Cache().RasterCount() - before, c.madeWhileMoving + 1);
+    Frame();
+    const std::vector<std::uint8_t> settled = Shown();
+    renders = std::make_unique<RenderSystem>(display->renderer());
+    display->renderer().DrawNextFrameExactly();
+    Sdl().Invalidate();
+    Frame();
+    EXPECT_EQ(Shown(), settled);
+  }
 }
 
 // The part of a view's art a quad covers and the texture coordinates at its corners, flipped,

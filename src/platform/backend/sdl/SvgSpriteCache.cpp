@@ -492,6 +492,27 @@ bool SvgSpriteCache::Finish(const std::string* file, Raster& raster) {
   return true;
 }
 
+bool SvgSpriteCache::Settled(VariantEntry& variant, int bucket, bool fine) {
+  if (variant.askedFrame != frame_) {
+    if (variant.askedFrame == frame_ - 1) {
+      variant.askedBefore.swap(variant.askedNow);
+    } else {
+      variant.askedBefore.clear();
+    }
+    variant.askedNow.clear();
+    variant.askedFrame = frame_;
+  }
+  auto same = [&](const VariantEntry::Asked& a) { return a.bucket == bucket && a.fine == fine; };
+  auto now = std::find_if(variant.askedNow.begin(), variant.askedNow.end(), same);
+  if (now == variant.askedNow.end()) {
+    auto before = std::find_if(variant.askedBefore.begin(), variant.askedBefore.end(), same);
+    variant.askedNow.push_back({bucket, fine, before == variant.askedBefore.end() ? 1 : before->frames + 1});
+    now = variant.askedNow.end() - 1;
+  }
+  // Art that was not drawn the frame before has just come: its size is the one it shows at.
+  return variant.askedBefore.empty() || now->frames >= kSettleFrames;
+}
+
 SvgSpriteCache::Raster* SvgSpriteCache::StandIn(VariantEntry& variant, int bucket, bool fine, const glm::vec4& visible) {
   Raster* best = nullptr;
   float bestDistance = 0.0f;
@@ -525,24 +546,39 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
     return Found::Ready;
   }
   if (!v || !v->svg) return Found::Missing;
-  const int bucket = screenSpace ? FineBucket(pixelsPerSvgUnit) : Bucket(pixelsPerSvgUnit);
-  const glm::ivec2 px = WholeSize(*file, *v, bucket, screenSpace);
-  const glm::ivec4 region = RegionFor(*v, screenSpace, px, visible);
-  // While a zoom runs, any size that shows what is visible stands in, and none is made.
-  if (standIns && !screenSpace && holdSizes_) {
+  int bucket = screenSpace ? FineBucket(pixelsPerSvgUnit) : Bucket(pixelsPerSvgUnit);
+  glm::ivec2 px = WholeSize(*file, *v, bucket, screenSpace);
+  glm::ivec4 region = RegionFor(*v, screenSpace, px, visible);
+  // A size that changes from frame to frame (a pop-up growing, a tool lifted, particles
+  // shrinking) is drawn with a size of the art already made, and made once it holds: a raster
+  // for every step of the animation would cost far more than the frame. So is every size while
+  // a zoom or a camera move runs.
+  const bool settled = Settled(*v, bucket, screenSpace);
+  const bool held = !screenSpace && holdSizes_;
+  if (standIns && (held || !settled)) {
     Raster* exact = nullptr;
     for (auto& r : v->rasters) {
-      if (r->texture && r->bucket == bucket && !r->fine && r->size == px && Contains(r->region, region)) exact = r.get();
+      if (r->texture && r->bucket == bucket && r->fine == screenSpace && r->size == px && Contains(r->region, region)) exact = r.get();
     }
     if (exact) {
       Touch(*exact);
       view = exact->view;
       return Found::Ready;
     }
-    if (Raster* standIn = StandIn(*v, bucket, false, visible)) {
+    if (Raster* standIn = StandIn(*v, bucket, screenSpace, visible)) {
       Touch(*standIn);
       view = standIn->view;
       return Found::Pending;
+    }
+  }
+  if (standIns && held) {
+    // Art made only around what shows has nothing for a part the camera moves onto: the whole
+    // art, at the largest size made whole (a screen or so), serves the whole move, made once,
+    // where a raster per step of the move would be made otherwise.
+    if (Cropped(px)) {
+      while (bucket > -64 && Cropped(WholeSize(*file, *v, bucket, false))) --bucket;
+      px = WholeSize(*file, *v, bucket, false);
+      region = glm::ivec4(0, 0, px);
     }
   }
   // A frame asks for what it draws "soon": it draws a stand-in meanwhile, or waits (Resolve).

@@ -27,6 +27,9 @@ class RasterDiskCache;
 // edges stay crisp at any zoom). Screen-space art (UI, which does not zoom) uses fine buckets instead
 // (steps of 2^(1/16), under 4.5% larger than drawn): full-screen UI art is the largest raster
 // there is, and a backdrop larger than the screen is made only where it shows. Textures are capped at kMaxTextureSide pixels.
+// A size that animates (a pop-up growing, particles shrinking) is drawn with a size already made
+// until it has held kSettleFrames frames; while a zoom or a camera move runs (HoldSizes), so is
+// every world size, and art made only around what shows is drawn whole at about a screen's size.
 //
 // Rasterising never holds up a frame that can do without it. Rasters are made on a RasterPool
 // (bands of a large one on several threads); a frame that asks for one not made yet draws a
@@ -44,6 +47,9 @@ class SvgSpriteCache {
  public:
   static constexpr int kMaxTextureSide = 4096;
   static constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
+  // Frames in a row a size must be asked for, the art drawn at other sizes just before, before
+  // it is made: a size animating passes on sooner.
+  static constexpr int kSettleFrames = 6;
 
   // What to draw for a sprite.
   struct View {
@@ -94,8 +100,9 @@ class SvgSpriteCache {
   void Request(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace, RasterPool::Priority priority,
                const std::optional<glm::vec4>& visible = std::nullopt);
 
-  // While held, world art with a raster of another size that shows what is visible is drawn with
-  // it (Find gives Pending with the stand-in) and no new size is asked for.
+  // While held (a zoom, a camera move), world art with a raster of another size that shows what
+  // is visible is drawn with it (Find gives Pending with the stand-in) and no new size is asked
+  // for; art made only around what shows, with none, is asked for whole at a screen's size.
   void HoldSizes(bool hold) { holdSizes_ = hold; }
 
   // The whole raster of `sprite` at `pixelsPerSvgUnit`, made now if needed; null when the art
@@ -160,6 +167,15 @@ class SvgSpriteCache {
     bool divisible = false;
     std::shared_ptr<const std::string> svg;  // null when missing
     std::vector<std::unique_ptr<Raster>> rasters;
+    // Sizes frames asked for, by the frame `askedFrame` and by the one before it, with the
+    // frames in a row each was asked for.
+    struct Asked {
+      int bucket;
+      bool fine;
+      int frames;
+    };
+    long long askedFrame = 0;
+    std::vector<Asked> askedNow, askedBefore;
   };
   struct FileEntry {
     glm::vec2 size{0.0f};
@@ -183,6 +199,9 @@ class SvgSpriteCache {
   bool Cropped(glm::ivec2 whole) const;
   // The part of a raster of `whole` pixels to make for showing `visible`.
   glm::ivec4 RegionFor(const VariantEntry& variant, bool fine, glm::ivec2 whole, const glm::vec4& visible) const;
+  // Notes that this frame asks for the size; false while it is animating: the art was drawn at
+  // other sizes just before and this one has not lasted kSettleFrames yet.
+  bool Settled(VariantEntry& variant, int bucket, bool fine);
   // A made raster of the variant showing all of `visible`, closest in size to `bucket`.
   Raster* StandIn(VariantEntry& variant, int bucket, bool fine, const glm::vec4& visible);
   // A raster of the variant is being made.
