@@ -4,7 +4,8 @@
 //   first start), on the manicure screen with only its hint moving, and in
 //   frames that add a paint stamp (and steady frames of that scene); start to the first presented
 //   frame with the raster cache cold and warm; the longest frame of each page and step change;
-//   the most memory the process held on the menu and on the manicure screen.
+//   the most memory the process held on the menu and on the manicure screen; and a whole
+//   manicure played by the automatic player (CPU per frame, longest frame, peak memory).
 //
 //   salon_bench [--size WxH] [--runs N]            the whole table
 //   salon_bench --probe SCENARIO [--size WxH]      one measured game run (used by the table)
@@ -31,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "autoplay/AutoPlayer.hpp"
 #include "core/Controller.hpp"
 #include "core/TimeStamp.hpp"
 #include "core/FingerView.hpp"
@@ -354,6 +356,47 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
     Report("painted_steady_cpu_ms", p.CpuPerFrame(300, "painted_steady"));
     return 0;
   }
+  if (scenario == "autoplay") {
+    // A whole manicure as a player plays it, tools dragged through pointer input: what memory and
+    // frames cost while playing, not only on a still screen.
+    p.Run(60);
+    AutoPlayer::Options options;
+    options.halfOnly = true;
+    AutoPlayer player(*p.eng, options);
+    double longest = 0.0;
+    const double before = ProcessCpuSeconds();
+    const long long first = p.frames;
+    const bool verbose = std::getenv("SALON_BENCH_VERBOSE") != nullptr;
+    std::string stepName;
+    long long drawn = 0, pixels = 0;
+    while (!player.Finished() && !player.Failed() && p.frames - first < 60LL * 60 * 4) {
+      player.BeforeFrame();
+      const long long drawnBefore = p.Sdl().stats().drawn;
+      p.Frame();
+      if (p.Sdl().stats().drawn != drawnBefore) {
+        ++drawn;
+        pixels += p.Sdl().stats().lastFramePixels;
+      }
+      longest = std::max(longest, p.lastFrameMs);
+      LevelController* lc = Controller::Level();
+      Step* step = lc ? lc->GetManicureStep() : nullptr;
+      if (verbose && step && step->name != stepName) {
+        stepName = step->name;
+        std::fprintf(stderr, "step %s from frame %lld\n", stepName.c_str(), p.frames);
+      }
+    }
+    if (!player.Finished()) {
+      std::fprintf(stderr, "salon_bench: %s\n", player.Message().c_str());
+      return 1;
+    }
+    Report("autoplay_frames", static_cast<double>(p.frames - first));
+    Report("autoplay_cpu_ms", (ProcessCpuSeconds() - before) * 1000.0 / static_cast<double>(p.frames - first));
+    Report("autoplay_longest_ms", longest);
+    const glm::ivec2 out = p.display->renderer().OutputSize();
+    Report("autoplay_drawn_share", static_cast<double>(drawn) / static_cast<double>(p.frames - first));
+    Report("autoplay_screens_per_drawn_frame", drawn > 0 ? static_cast<double>(pixels) / static_cast<double>(drawn) / (static_cast<double>(out.x) * out.y) : 0.0);
+    return 0;
+  }
   std::fprintf(stderr, "salon_bench: unknown scenario \"%s\"\n", scenario.c_str());
   return 2;
 }
@@ -476,6 +519,7 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
   const Child menuGift = probe("menu_gift", warmCache);
   const Child manicure = probe("manicure", warmCache);
   const Child paint = probe("paint", warmCache);
+  const Child played = probe("autoplay", warmCache);
   const double bareCpu = bareRun.Value("cpu_per_frame_ms");
   const double slot = 1000.0 / 60.0;
 
@@ -501,6 +545,9 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
   Row("  peak of the run (start included)", menu.maxRssMb, bareRun.maxRssMb, "MB", 0.0);
   Row("memory, manicure screen (resident after Play)", manicure.Value("manicure_resident_mb"), bareRun.maxRssMb, "MB", 0.0);
   Row("  peak of the run (steps, zoom to a finger)", manicure.maxRssMb, bareRun.maxRssMb, "MB", 0.0);
+  Row("CPU per frame, a whole manicure played", played.Value("autoplay_cpu_ms"), bareCpu, "ms", 0.0);
+  Row("  its longest frame", played.Value("autoplay_longest_ms"), slot, "ms", 0.0);
+  Row("  its peak memory", played.maxRssMb, bareRun.maxRssMb, "MB", 0.0);
   std::printf("\nframes drawn in 600 idle menu frames: %.0f (blinks), %.2f screens of pixels each\n", menu.Value("menu_drawn_frames"),
               menu.Value("menu_screens_per_drawn_frame"));
   std::printf("screens of pixels per frame with only the hint moving: %.3f (onto the window), %.3f (through the kept copy)\n",
@@ -513,6 +560,9 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
   std::printf("memory on the manicure screen: %.1f MB resident (budget 150 MB), %.1f MB at the run's peak\n",
               manicure.Value("manicure_resident_mb"), std::max(manicure.maxRssMb, paint.maxRssMb));
   std::printf("start, cache warm: %.0f ms of 150 ms\n", Median(warmStarts) * 1000.0);
+  std::printf("a whole manicure played by the automatic player: %.0f frames, %.0f%% of them drawn, %.2f screens of pixels each\n",
+              played.Value("autoplay_frames"), played.Value("autoplay_drawn_share") * 100.0,
+              played.Value("autoplay_screens_per_drawn_frame"));
   fs::remove_all(work);
   return 0;
 }
