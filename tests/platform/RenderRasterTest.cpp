@@ -24,6 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr Color kRedTint{0.9f, 0.2f, 0.3f, 1.0f};
+constexpr Color kBlueTint{0.2f, 0.3f, 0.9f, 1.0f};
+constexpr Color kGreenTint{0.2f, 0.8f, 0.4f, 1.0f};
+
 class RenderRasterTest : public RenderFixture {
  protected:
   SdlRenderer& Sdl() { return static_cast<SdlRenderer&>(display->renderer()); }
@@ -274,9 +278,9 @@ class RenderPreparedArtTest : public RenderRasterTest {
 TEST_F(RenderPreparedArtTest, ArtPreparedForWhatLeftTheSceneIsLetGo) {
   GameObject& stays = engine->scene().CreateObject("pop-up that stays");
   GameObject& leaves = engine->scene().CreateObject("pop-up that leaves");
-  AddSprite("white.svg", {-1.0f, 0.0f, 0.0f}, {7.0f, 7.0f, 1.0f}, &stays.transform());
+  AddSprite("skin.svg", {-1.0f, 0.0f, 0.0f}, {7.0f, 7.0f, 1.0f}, &stays.transform());
   AddSprite("disc.svg", {-1.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 1.0f}, &stays.transform());
-  AddSprite("square.svg", {1.0f, 0.0f, 0.0f}, {7.0f, 7.0f, 1.0f}, &leaves.transform());
+  AddSprite("quadrants.svg", {1.0f, 0.0f, 0.0f}, {7.0f, 7.0f, 1.0f}, &leaves.transform());
   stays.SetActive(false);
   leaves.SetActive(false);
   Rounds(2);
@@ -389,6 +393,36 @@ TEST_F(RenderRasterTest, MovingArtIsDrawnWithWhatIsMadeAndMadeWhereItStops) {
     Frame();
     EXPECT_EQ(Shown(), settled);
   }
+}
+
+// A plain square tinted where it is drawn (a nail's coat, a pop-up's dim) is drawn at every size
+// from one texture of a few texels, and looks as a raster of its size would: the tint inside,
+// the background just outside its edges.
+TEST_F(RenderRasterTest, FlatArtIsDrawnFromAFewTexelsAtEverySize) {
+  const long long before = Cache().RasterCount();
+  SpriteRenderer& small = AddSprite("white.svg", {-1.0f, 2.0f, 0.0f}, {1.0f, 1.0f, 1.0f});  // 1 x 1 world
+  small.color = kRedTint;
+  SpriteRenderer& large = AddSprite("white.svg", {1.0f, -1.5f, 0.0f}, {2.5f, 2.5f, 1.0f});
+  large.color = kBlueTint;
+  UIRect& dim = AddPicture(AddCanvas(), "dim", "white.svg");
+  dim.sizeDelta = {200.0f, 40.0f};
+  dim.gameObject().GetComponent<Image>()->color = kGreenTint;
+  Frame();
+  Cache().FinishAll();
+  Frame();
+  EXPECT_EQ(Cache().RasterCount() - before, 1);
+  EXPECT_LE(Cache().Bytes(), 4096u);
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  struct Probe {
+    glm::vec2 world;
+    Color colour;
+  };
+  const Probe probes[] = {{{-1.0f, 2.0f}, kRedTint},   {{-1.0f, 2.4f}, kRedTint},     {{-1.0f, 2.6f}, kBackground},
+                          {{-0.4f, 2.0f}, kBackground}, {{1.0f, -1.5f}, kBlueTint},   {{2.15f, -1.5f}, kBlueTint},
+                          {{2.35f, -1.5f}, kBackground}, {{1.0f, -2.85f}, kBackground}};
+  for (const Probe& p : probes) EXPECT_TRUE(AtWorld(p.world).Near(p.colour, 8)) << p.world.x << ", " << p.world.y;
+  EXPECT_TRUE(At({100.0f, 150.0f}).Near(kGreenTint, 8));
+  EXPECT_TRUE(At({100.0f, 172.0f}).Near(kBackground, 8));
 }
 
 // The part of a view's art a quad covers and the texture coordinates at its corners, flipped,

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,37 @@ TEST(RenderSpriteLibraryTest, SizeBucketsCoverTheScaleWithinAQuarterOctave) {
 // Rasterising in bands gives the same picture as one piece, seams included: for a backdrop of rectangles and strokes, for curves and a diagonal stroke at an
 // odd size, and for art that bands would change (a gradient, viewport percentages), which is
 // rasterised in one piece however it is asked.
+// Art that is one opaque rectangle of one colour filling its view box is flat (drawn from a few
+// texels); anything that would make its raster other than that colour everywhere is not.
+TEST(RenderSpriteLibraryTest, FlatArtIsOneOpaqueRectangleFillingTheViewBox) {
+  const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
+  struct Case {
+    const char* name;
+    std::string svg;
+    std::optional<std::uint32_t> colour;
+  };
+  const Case cases[] = {
+      {"a plain square", head + R"(<rect x="0" y="0" width="64" height="64" fill="#FFFFFF"/></svg>)", 0xFFFFFFu},
+      {"with a comment and no position",
+       head + "\n<!-- tinted where drawn -->\n" + R"(<rect width="64" height="64" fill="#1a2B3c"/>)" + "\n</svg>\n", 0x1A2B3Cu},
+      {"rounded corners", head + R"(<rect width="64" height="64" rx="8" fill="#FFFFFF"/></svg>)", std::nullopt},
+      {"a stroke", head + R"(<rect width="64" height="64" fill="#FFFFFF" stroke="#000000"/></svg>)", std::nullopt},
+      {"half transparent", head + R"(<rect width="64" height="64" fill="#FFFFFF" opacity="0.5"/></svg>)", std::nullopt},
+      {"smaller than the view box", head + R"(<rect width="60" height="64" fill="#FFFFFF"/></svg>)", std::nullopt},
+      {"moved", head + R"(<rect x="2" width="64" height="64" fill="#FFFFFF"/></svg>)", std::nullopt},
+      {"a named colour", head + R"(<rect width="64" height="64" fill="white"/></svg>)", std::nullopt},
+      {"two shapes", head + R"(<rect width="64" height="64" fill="#FFFFFF"/><circle cx="3" cy="3" r="2" fill="#000000"/></svg>)",
+       std::nullopt},
+      {"a view box not at the origin",
+       R"(<svg viewBox="4 0 64 64"><rect x="0" y="0" width="64" height="64" fill="#FFFFFF"/></svg>)", std::nullopt},
+      {"no view box", R"(<svg width="64" height="64"><rect width="64" height="64" fill="#FFFFFF"/></svg>)", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SvgRasteriser::FlatColour(c.svg), c.colour);
+  }
+}
+
 TEST(RenderSpriteLibraryTest, BandedRasterMatchesWholeRaster) {
   struct Case {
     const char* name;

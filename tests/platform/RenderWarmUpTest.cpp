@@ -64,7 +64,7 @@ TEST_F(RenderWarmUpTest, PreparedFrameMatchesLazyFrame) {
 // never below it; world art keeps the coarser quarter-octave buckets, so zooms stay cheap.
 TEST_F(RenderWarmUpTest, ScreenSpaceRasterIsAtMostAFineStepLargerThanDrawn) {
   // Opaque to its edges, so the texture keeps the whole raster (empty margins would be left out).
-  const Sprite art{"square.svg"};  // 100 x 100 units
+  const Sprite art{"skin.svg"};  // 100 x 100 units
   for (float scale : {0.37f, 1.0f, 1.1f, 2.9f}) {
     SCOPED_TRACE(scale);
     SDL_Texture* texture = Cache().Texture(art, scale, true);

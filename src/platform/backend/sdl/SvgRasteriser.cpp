@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -74,6 +75,46 @@ SDL_Surface* SvgRasteriser::Whole(const std::string& svg, int width, int height)
 
 bool SvgRasteriser::Divisible(const std::string& svg) {
   return svg.find('%') == std::string::npos && svg.find("Gradient") == std::string::npos && ParseRoot(svg).has_value();
+}
+
+std::optional<std::uint32_t> SvgRasteriser::FlatColour(const std::string& svg) {
+  const std::optional<Root> root = ParseRoot(svg);
+  if (!root || root->x != 0.0f || root->y != 0.0f) return std::nullopt;
+  // What follows the root's start tag, without comments and white space: one rect, then the end.
+  std::string body = svg.substr(root->end + 1);
+  static const std::regex comments(R"(<!--[\s\S]*?-->)");
+  body = std::regex_replace(body, comments, "");
+  static const std::regex rect(R"(^\s*<rect((?:\s+[a-z]+\s*=\s*"[^"]*")*)\s*/>\s*</svg>\s*$)");
+  std::smatch m;
+  if (!std::regex_match(body, m, rect)) return std::nullopt;
+  // Only position, size and a plain fill: a stroke, rounded corners, opacity or a transform
+  // would make the raster other than flat.
+  static const std::regex attribute(R"rx(([a-z]+)\s*=\s*"([^"]*)")rx");
+  const std::string attributes = m[1];
+  float x = 0.0f, y = 0.0f, w = -1.0f, h = -1.0f;
+  std::optional<std::uint32_t> colour;
+  for (auto it = std::sregex_iterator(attributes.begin(), attributes.end(), attribute); it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1], value = (*it)[2];
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    const bool isNumber = end && end != value.c_str() && *end == '\0';
+    if (name == "x" && isNumber) {
+      x = number;
+    } else if (name == "y" && isNumber) {
+      y = number;
+    } else if (name == "width" && isNumber) {
+      w = number;
+    } else if (name == "height" && isNumber) {
+      h = number;
+    } else if (name == "fill" && value.size() == 7 && value[0] == '#' &&
+               value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+      colour = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!colour || x != 0.0f || y != 0.0f || w != root->w || h != root->h) return std::nullopt;
+  return colour;
 }
 
 SDL_Surface* SvgRasteriser::RasteriseRegion(const std::string& svg, int width, int height, const glm::ivec4& region) {

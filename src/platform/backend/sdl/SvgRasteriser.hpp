@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -28,6 +31,10 @@ class SvgRasteriser {
   static SDL_Surface* RasteriseRegion(const std::string& svg, int width, int height, const glm::ivec4& region);
   // True when parts of the art can be rasterised on their own.
   static bool Divisible(const std::string& svg);
+  // The colour (0xRRGGBB) of art that is one opaque rectangle of one colour
+  // filling its whole view box, such as a plain square tinted where it is drawn; such art looks
+  // the same from a few texels stretched as from a raster of any size. Nullopt for anything else.
+  static std::optional<std::uint32_t> FlatColour(const std::string& svg);
 
  private:
   static SDL_Surface* Whole(const std::string& svg, int width, int height);

@@ -34,6 +34,8 @@ constexpr size_t kPrefetchBytes = 18u * 1024u * 1024u;
 // more than this.
 constexpr size_t kSmallCacheBytes = 16u * 1024u * 1024u;
 constexpr long long kForgetAfterFrames = 120;
+// Sides of the texture flat art is drawn from.
+constexpr int kFlatSide = 4;
 
 bool Covers(const glm::vec4& part, const glm::vec4& visible) {
   constexpr float e = 1e-4f;
@@ -314,6 +316,7 @@ SvgSpriteCache::VariantEntry* SvgSpriteCache::Variant(const Sprite& sprite, File
     if (SpriteLibrary::IsPicture(sprite.file)) return v;
     if (auto svg = SpriteLibrary::Instance().LoadSvg(sprite.file, sprite.variant)) {
       v->divisible = SvgRasteriser::Divisible(*svg);
+      v->flat = SvgRasteriser::FlatColour(*svg);
       v->svg = std::make_shared<const std::string>(std::move(*svg));
     }
   }
@@ -538,7 +541,7 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
   if (!sprite) return Found::Missing;
   FileEntry* file = nullptr;
   VariantEntry* v = Variant(sprite, file);
-  if (v && SpriteLibrary::IsPicture(sprite.file)) {
+  if (v && (SpriteLibrary::IsPicture(sprite.file) || v->flat)) {
     Raster* picture = Picture(sprite.file, *v);
     if (!picture) return Found::Missing;
     Touch(*picture);
@@ -635,6 +638,11 @@ void SvgSpriteCache::Request(const Sprite& sprite, float pixelsPerSvgUnit, bool 
   FileEntry* file = nullptr;
   VariantEntry* v = Variant(sprite, file);
   if (!v || !v->svg) return;
+  if (v->flat) {
+    // Made at once: a few texels.
+    if (Raster* flat = Picture(sprite.file, *v)) flat->askedInRound = rounds_;
+    return;
+  }
   const int bucket = screenSpace ? FineBucket(pixelsPerSvgUnit) : Bucket(pixelsPerSvgUnit);
   const glm::ivec2 px = WholeSize(*file, *v, bucket, screenSpace);
   // A raster made only around what shows waits until it is known where it shows.
@@ -659,7 +667,7 @@ SDL_Texture* SvgSpriteCache::Texture(const Sprite& sprite, float pixelsPerSvgUni
   FileEntry* file = nullptr;
   VariantEntry* v = Variant(sprite, file);
   if (!v) return nullptr;
-  if (SpriteLibrary::IsPicture(sprite.file)) {
+  if (SpriteLibrary::IsPicture(sprite.file) || v->flat) {
     Raster* picture = Picture(sprite.file, *v);
     return picture ? picture->texture : nullptr;
   }
@@ -683,12 +691,28 @@ SvgSpriteCache::Raster* SvgSpriteCache::Picture(const std::string& file, Variant
   raster->variant = &variant;
   raster->lastUsed = frame_;
   static std::set<std::string> reported;
-  SDL_Surface* loaded = nullptr;
-  if (const auto bytes = SpriteLibrary::Instance().ReadFile(file)) {
-    loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
+  SDL_Surface* pixels = nullptr;
+  if (variant.flat) {
+    // A few texels: stretched, linear filtering of one colour gives that colour everywhere.
+    pixels = SDL_CreateRGBSurfaceWithFormat(0, kFlatSide, kFlatSide, 32, SDL_PIXELFORMAT_RGBA32);
+    const std::uint32_t rgb = *variant.flat;
+    for (int y = 0; pixels && y < kFlatSide; ++y) {
+      auto* row = static_cast<Uint8*>(pixels->pixels) + static_cast<size_t>(y) * static_cast<size_t>(pixels->pitch);
+      for (int x = 0; x < kFlatSide; ++x) {
+        row[x * 4 + 0] = static_cast<Uint8>(rgb >> 16);
+        row[x * 4 + 1] = static_cast<Uint8>(rgb >> 8);
+        row[x * 4 + 2] = static_cast<Uint8>(rgb);
+        row[x * 4 + 3] = 255;
+      }
+    }
+  } else {
+    SDL_Surface* loaded = nullptr;
+    if (const auto bytes = SpriteLibrary::Instance().ReadFile(file)) {
+      loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
+    }
+    pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
   }
-  SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
   SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
   if (!texture) {
     if (reported.insert(file).second) Log::Write("Picture \"" + file + "\" could not be read (" + SDL_GetError() + "); it is not drawn");
@@ -725,6 +749,10 @@ void SvgSpriteCache::Prepare(const std::vector<SpriteRequest>& requests) {
     FileEntry* file = nullptr;
     VariantEntry* v = Variant(r.sprite, file);
     if (!v || !v->svg) continue;
+    if (v->flat) {
+      Picture(r.sprite.file, *v);
+      continue;
+    }
     const int bucket = r.screenSpace ? FineBucket(r.pixelsPerSvgUnit) : Bucket(r.pixelsPerSvgUnit);
     const glm::ivec2 px = RasterSize(file->size, r.screenSpace ? FineBucketScale(bucket) : BucketScale(bucket));
     Raster* raster = Want(r.sprite.file, *v, px, bucket, r.screenSpace, glm::ivec4(0, 0, px), RasterPool::Priority::Now, true);

@@ -166,6 +166,9 @@ class SvgSpriteCache {
     bool loaded = false;
     bool divisible = false;
     std::shared_ptr<const std::string> svg;  // null when missing
+    // One colour filling the art (SvgRasteriser::FlatColour): drawn from a few texels of it,
+    // stretched, at every size.
+    std::optional<std::uint32_t> flat;
     std::vector<std::unique_ptr<Raster>> rasters;
     // Sizes frames asked for, by the frame `askedFrame` and by the one before it, with the
     // frames in a row each was asked for.
@@ -186,7 +189,8 @@ class SvgSpriteCache {
   FileEntry& File(const std::string& file);
   // The loaded variant of `sprite` (its svg null when missing); null when the art has no size.
   VariantEntry* Variant(const Sprite& sprite, FileEntry*& file);
-  // The raster of a picture, read from its file the first time; null when it cannot be read.
+  // The raster of a picture, read from its file the first time (or of flat art, its colour);
+  // null when it cannot be read.
   Raster* Picture(const std::string& file, VariantEntry& variant);
   // The raster `bucket`/`fine` holding `region` (made or being made), else a new one asked for.
   // `prefetch`: asked for ahead of use, so never given up for a newer request.
