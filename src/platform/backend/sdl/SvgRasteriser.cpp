@@ -78,6 +78,10 @@ bool SvgRasteriser::Divisible(const std::string& svg) {
 }
 
 std::optional<std::uint32_t> SvgRasteriser::FlatColour(const std::string& svg) {
+  // Flat art is a few lines; anything longer is not looked through (every art file loaded asks,
+  // some on the frame that first shows them).
+  constexpr size_t kLongestFlat = 1024;
+  if (svg.size() > kLongestFlat) return std::nullopt;
   const std::optional<Root> root = ParseRoot(svg);
   if (!root || root->x != 0.0f || root->y != 0.0f) return std::nullopt;
   // What follows the root's start tag, without comments and white space: one rect, then the end.
