@@ -556,7 +556,8 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
   // shrinking) is drawn with a size of the art already made, and made once it holds: a raster
   // for every step of the animation would cost far more than the frame. So is every size while
   // a zoom or a camera move runs.
-  const bool settled = Settled(*v, bucket, screenSpace);
+  // (Art without stand-ins, a layer's thousands of stamps, keeps no history.)
+  const bool settled = !standIns || Settled(*v, bucket, screenSpace);
   const bool held = !screenSpace && holdSizes_;
   if (standIns && (held || !settled)) {
     Raster* exact = nullptr;
@@ -574,15 +575,13 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
       return Found::Pending;
     }
   }
-  if (standIns && held) {
+  if (standIns && held && Cropped(px)) {
     // Art made only around what shows has nothing for a part the camera moves onto: the whole
     // art, at the largest size made whole (a screen or so), serves the whole move, made once,
     // where a raster per step of the move would be made otherwise.
-    if (Cropped(px)) {
-      while (bucket > -64 && Cropped(WholeSize(*file, *v, bucket, false))) --bucket;
-      px = WholeSize(*file, *v, bucket, false);
-      region = glm::ivec4(0, 0, px);
-    }
+    while (bucket > -64 && Cropped(WholeSize(*file, *v, bucket, false))) --bucket;
+    px = WholeSize(*file, *v, bucket, false);
+    region = glm::ivec4(0, 0, px);
   }
   // A frame asks for what it draws "soon": it draws a stand-in meanwhile, or waits (Resolve).
   Raster* raster = Want(sprite.file, *v, px, bucket, screenSpace, region, RasterPool::Priority::Soon, false);
@@ -696,15 +695,7 @@ SvgSpriteCache::Raster* SvgSpriteCache::Picture(const std::string& file, Variant
     // A few texels: stretched, linear filtering of one colour gives that colour everywhere.
     pixels = SDL_CreateRGBSurfaceWithFormat(0, kFlatSide, kFlatSide, 32, SDL_PIXELFORMAT_RGBA32);
     const std::uint32_t rgb = *variant.flat;
-    for (int y = 0; pixels && y < kFlatSide; ++y) {
-      auto* row = static_cast<Uint8*>(pixels->pixels) + static_cast<size_t>(y) * static_cast<size_t>(pixels->pitch);
-      for (int x = 0; x < kFlatSide; ++x) {
-        row[x * 4 + 0] = static_cast<Uint8>(rgb >> 16);
-        row[x * 4 + 1] = static_cast<Uint8>(rgb >> 8);
-        row[x * 4 + 2] = static_cast<Uint8>(rgb);
-        row[x * 4 + 3] = 255;
-      }
-    }
+    if (pixels) SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255));
   } else {
     SDL_Surface* loaded = nullptr;
     if (const auto bytes = SpriteLibrary::Instance().ReadFile(file)) {
