@@ -106,12 +106,6 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
   const bool driverAsked = driverEnv && *driverEnv;
   const std::string advice = driverAsked ? " Run with --headless to play without a window."
                                          : " Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display.";
-  // The font files are looked up, and the art the last run's first frame showed is read from
-  // the raster cache, while the window and its GL context are made.
-  FontLibrary::Instance().DiscoverInBackground();
-  const std::filesystem::path cache = options.rasterCacheDir ? *options.rasterCacheDir : CacheDir::Resolve();
-  auto rasters = std::make_shared<RasterDiskCache>(cache.empty() ? cache : cache / "rasters");
-  rasters->Preload();
   // Touch is read from finger events; synthesised mouse events would double every tap.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -126,6 +120,14 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = "No display found: there is no desktop session (X11 or Wayland) to open the game window on." + advice;
     return nullptr;
   }
+  // The font files are looked up, and the art the last run's first frame showed is read from
+  // the raster cache, while the window and its GL context are made. Not sooner: starting video
+  // on X11 can fork (the desktop bus is launched when no session has one), and a child forked
+  // while a worker allocates may wait forever on the allocator's lock before it execs.
+  FontLibrary::Instance().DiscoverInBackground();
+  const std::filesystem::path cache = options.rasterCacheDir ? *options.rasterCacheDir : CacheDir::Resolve();
+  auto rasters = std::make_shared<RasterDiskCache>(cache.empty() ? cache : cache / "rasters");
+  rasters->Preload();
   auto impl = std::make_unique<Impl>();
   SDL_Rect bounds{0, 0, 540, 960};
   SDL_GetDisplayBounds(0, &bounds);

@@ -8,13 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,8 +90,13 @@ class DisplayBareX : public DisplayTest {
     if (!HasFatalFailure()) {
       setenv("DISPLAY", (":" + std::to_string(number_)).c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
+      // No desktop bus, as on a bare server: starting video looks for one by forking.
+      if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS")) savedBus_ = bus;
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");
       Stage("opening the window");
+      forks_.Watch();
       display = Display::Create(WindowOptions(), error);
+      forks_.Stop();
     }
     if (lock >= 0) close(lock);
     if (HasFatalFailure()) return;
@@ -144,6 +152,7 @@ class DisplayBareX : public DisplayTest {
     Stage("stopping Xvfb");
     StopServer();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (savedBus_) setenv("DBUS_SESSION_BUS_ADDRESS", savedBus_->c_str(), 1);
     {
       std::lock_guard<std::mutex> hold(watch_);
       done_ = true;
@@ -180,6 +189,36 @@ class DisplayBareX : public DisplayTest {
     std::lock_guard<std::mutex> hold(watch_);
     stage_ = what;
   }
+  // The threads alive whenever the process forks while it is watched, beside those alive when
+  // the watch began.
+  struct ForkWatch {
+    static int Threads() {
+      std::FILE* status = std::fopen("/proc/self/status", "r");
+      if (!status) return -1;
+      char line[256];
+      int threads = -1;
+      while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "Threads: %d", &threads) == 1) break;
+      }
+      std::fclose(status);
+      return threads;
+    }
+    static ForkWatch*& Current() {
+      static ForkWatch* current = nullptr;
+      return current;
+    }
+    void Watch() {
+      static const bool registered = pthread_atfork([] { if (ForkWatch* w = Current()) w->atForks.push_back(Threads()); }, nullptr, nullptr) == 0;
+      ASSERT_TRUE(registered);
+      before = Threads();
+      Current() = this;
+    }
+    void Stop() { Current() = nullptr; }
+    int before = -1;
+    std::vector<int> atForks;
+  };
+  ForkWatch forks_;
+  std::optional<std::string> savedBus_;
   std::atomic<pid_t> server_{-1};
   int number_ = 0;
   std::thread watchdog_;
@@ -209,6 +248,14 @@ TEST_F(DisplayBareX, F11AndAltEnterToggleAFullscreenThatCoversTheScreen) {
   // Enter alone is not a toggle.
   PushKey(SDLK_RETURN);
   EXPECT_FALSE(display->IsFullscreen());
+}
+
+// A child forked while another thread holds a lock (the allocator's, say) finds it held forever
+// and hangs the window's start waiting for it. What the game starts beside the window waits
+// until video is up.
+TEST_F(DisplayBareX, NothingOfTheGameRunsBesideAForkWhileTheWindowOpens) {
+  if (forks_.atForks.empty()) GTEST_SKIP() << "Opening the window forked nothing here";
+  for (const int threads : forks_.atForks) EXPECT_EQ(threads, forks_.before);
 }
 
 class DisplayBareXFullscreen : public DisplayBareX {
