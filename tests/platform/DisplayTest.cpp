@@ -18,7 +18,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,7 +83,12 @@ class DisplayBareX : public DisplayTest {
     // no two servers race for the same display.
     const std::string lockPath = (std::filesystem::temp_directory_path() / "nail-tests-xvfb.lock").string();
     const int lock = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-    if (lock >= 0) flock(lock, LOCK_EX);
+    // A record lock, not flock: a child something forks inherits no record lock, so one left
+    // behind by a hung start cannot hold every later test at this line.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (lock >= 0) fcntl(lock, F_SETLKW, &whole);
     StartServer();
     std::string error;
     if (!HasFatalFailure()) {
