@@ -221,6 +221,24 @@ TEST_F(RenderMaskTest, LayersOfEverySizeTheMaskTookAreFreed) {
   EXPECT_EQ(TexturesHeldByFramebuffers(sdl->sdl()), 0);
 }
 
+// Back out of a zoom, a layer made for the zoomed mask gives its size up; shrinking a little
+// keeps it, so a tween does not remake it every frame. The stamp shows at every size.
+TEST_F(RenderMaskTest, ALayerGivesUpTheSizeOfAMaskThatShrankFar) {
+  auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
+  ASSERT_NE(sdl, nullptr);
+  auto drawnAt = [&](float scale) {
+    nail->transform().SetLocalScale({scale, scale, 1.0f});
+    Draw();
+    EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed)) << scale;
+    return sdl->TargetBytes();
+  };
+  const size_t small = drawnAt(0.5f);
+  const size_t large = drawnAt(9.0f);
+  ASSERT_GT(large, 4 * small);
+  EXPECT_EQ(drawnAt(7.5f), large) << "a little smaller keeps the layer";
+  EXPECT_EQ(drawnAt(0.5f), small);
+}
+
 TEST_F(RenderMaskTest, OutsideMaskAndExplicitGroups) {
   // Outside: the stamp shows around the disc but not in it.
   stamp->maskInteraction = MaskInteraction::VisibleOutsideMask;

@@ -804,14 +804,23 @@ bool SdlRenderer::LastCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size)
   return true;
 }
 
-bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size) {
-  if (layer.content && size.x <= layer.capacity.x && size.y <= layer.capacity.y) return true;
+bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size, bool& made) {
+  made = false;
+  // Round up so a mask that grows a little (a scale tween) does not reallocate every frame.
+  const glm::ivec2 fitting = (glm::max(size, glm::ivec2(1)) + 63) / 64 * 64;
+  const long long fittingArea = static_cast<long long>(fitting.x) * fitting.y;
+  const long long capacityArea = static_cast<long long>(layer.capacity.x) * layer.capacity.y;
+  // A layer keeps its size while the mask shrinks a little, and gives it up once it would fit
+  // four times over (a zoom back out of a finger): three textures of a zoomed nail held after
+  // the zoom are megabytes of nothing.
+  const bool fits = size.x <= layer.capacity.x && size.y <= layer.capacity.y;
+  if (layer.content && fits && capacityArea <= kLayerSlack * fittingArea) return true;
   for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
     DestroyTarget(*t);
     *t = nullptr;
   }
-  // Round up so a mask that grows a little (a scale tween) does not reallocate every frame.
-  const glm::ivec2 capacity = (glm::max(size, layer.capacity) + 63) / 64 * 64;
+  const glm::ivec2 capacity = fits ? fitting : glm::max(fitting, layer.capacity);
+  made = true;
   for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
     *t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, capacity.x, capacity.y);
     if (!*t) {
@@ -843,8 +852,8 @@ void SdlRenderer::BindTarget(SDL_Texture* target, glm::ivec4 rect) {
 bool SdlRenderer::BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
   if (inLayer_) EndLayer();
   Layer& layer = layers_[id];
-  const bool fresh = !layer.content || screenRect.z > layer.capacity.x || screenRect.w > layer.capacity.y;
-  if (!EnsureLayer(layer, {screenRect.z, screenRect.w})) return false;
+  bool fresh = false;
+  if (!EnsureLayer(layer, {screenRect.z, screenRect.w}, fresh)) return false;
   layer.rect = screenRect;
   inLayer_ = true;
   BindTarget(layer.content, screenRect);

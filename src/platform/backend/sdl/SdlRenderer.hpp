@@ -177,7 +177,10 @@ class SdlRenderer : public Renderer {
   void Flush();
   void BindTarget(SDL_Texture* target, glm::ivec4 rect);
   TextTexture* Text(const std::string& text, int pixels, bool bold, int wrap, TextAlign align);
-  bool EnsureLayer(Layer& layer, glm::ivec2 size);
+  // Makes the layer's textures hold `size`; `made` tells that they are new (and blank).
+  bool EnsureLayer(Layer& layer, glm::ivec2 size, bool& made);
+  // How many times the area a layer needs its textures may hold before they are made smaller.
+  static constexpr long long kLayerSlack = 4;
   // Widens the layer's dirty rect by the queued triangles' bounds.
   void MarkDirty(Layer& layer) const;
   void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);

@@ -24,7 +24,8 @@ constexpr long long kCropAbove = 5;  // quarters of a screen
 constexpr int kMaxCroppedSide = 16384;
 // Bytes of finished rasters turned into textures per frame when no frame waits for them.
 constexpr size_t kUploadBytesPerFrame = 8u * 1024u * 1024u;
-// Bytes of rasters being made at once (each holds its pixels twice meanwhile).
+// Bytes of rasters being made or made and not yet textures, at once (each holds its pixels
+// twice while it is made).
 constexpr size_t kJobBytesInFlight = 32u * 1024u * 1024u;
 // Rasters smaller than this are begun however much is being made.
 constexpr size_t kSmallJobBytes = 2u * 1024u * 1024u;
@@ -417,9 +418,12 @@ bool SvgSpriteCache::MustWait(const Raster& raster) const {
   // And only so much being made at once, since each holds its pixels twice while it is made
   // (small ones, icons and buttons, never wait for that).
   if (JobBytes(raster) < kSmallJobBytes) return false;
+  // Finished ones count until they are textures: read from the disk in a moment, they would
+  // otherwise pile up, pixels waiting for their turn to upload.
   size_t running = 0;
   for (const InFlight& f : inFlight_) {
-    if (f.raster != &raster && f.raster->job && !f.raster->parked && !f.raster->job->done) running += JobBytes(*f.raster);
+    if (f.raster == &raster || !f.raster->job || f.raster->parked) continue;
+    running += f.raster->job->done ? JobBytes(*f.raster) / 2 : JobBytes(*f.raster);
   }
   return running > 0 && running + JobBytes(raster) > kJobBytesInFlight;
 }
