@@ -553,7 +553,11 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
   std::printf("screens of pixels per frame with only the hint moving: %.3f (onto the window), %.3f (through the kept copy)\n",
               manicure.Value("hint_screens_per_drawn_frame"), manicure.Value("hint_kept_screens_per_drawn_frame"));
   std::printf("frames of the change from Play that waited for art: %.0f\n", manicure.Value("play_waits"));
-  std::printf("paint stamp frame / frame of the manicure screen with its hint moving: %.2fx (budget 1.5x)\n",
+  // The stamp's budget is against the scene it is painted in: the zoomed nail, drawn steady.
+  std::printf("paint stamp frame / steady frame of the same zoomed nail: %.2fx before painting, %.2fx after (budget 1.5x)\n",
+              paint.Value("paint_cpu_ms") / std::max(1e-9, paint.Value("steady_cpu_ms")),
+              paint.Value("paint_cpu_ms") / std::max(1e-9, paint.Value("painted_steady_cpu_ms")));
+  std::printf("paint stamp frame / frame of the unzoomed manicure screen with its hint moving: %.2fx\n",
               paint.Value("paint_cpu_ms") / std::max(1e-9, manicure.Value("hint_cpu_ms")));
   std::printf("zoomed, steady frame (nothing moves): %.3f ms; after painting: %.3f ms\n", paint.Value("steady_cpu_ms"),
               paint.Value("painted_steady_cpu_ms"));
