@@ -75,6 +75,10 @@ struct MaskLayerState {
   std::vector<std::uint64_t> signatures;
   std::uint64_t viewSignature = 0;
   std::uint64_t maskSignature = 0;
+  // Where the masks are in the world, and the view and output the layer was drawn with.
+  std::uint64_t placeSignature = 0;
+  glm::mat4 drawnView{1.0f};
+  glm::ivec2 drawnOutput{0};
   glm::ivec4 rect{0};
   long long lastFrame = -1;
   // The renderer's content epoch the layer was drawn in; a later one means its pixels are gone.
@@ -96,6 +100,8 @@ struct RenderSystem::Impl {
     std::vector<WorldDrawable*> members;
     enum class Show { Nothing, Layer, Unmasked } show = Show::Nothing;
     int layerId = 0;
+    // Screen to screen: where the layer's pixels go when it stands in during a camera move.
+    glm::mat4 reframe{1.0f};
   };
   // The frame's draw list: a drawable drawn as it is, or (drawable null) a group's place.
   struct Step {
@@ -369,7 +375,7 @@ void RenderSystem::DrawWorld(const Scene& scene, const glm::mat4& worldToScreen)
     }
     const Impl::Group& group = groups[static_cast<size_t>(step.group)];
     if (group.show == Impl::Group::Show::Layer) {
-      target_->CompositeLayer(group.layerId);
+      target_->CompositeLayer(group.layerId, group.reframe);
     } else if (group.show == Impl::Group::Show::Unmasked) {
       for (WorldDrawable* d : group.members) d->DrawWorld(*target_, worldToScreen);
     }
@@ -399,13 +405,16 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   // The group's masks: on the owner and its ancestors, plus the explicit group.
   auto& shapes = impl_->shapes;
   shapes.clear();
+  group.reframe = glm::mat4(1.0f);
   std::uint64_t maskSignature = 0;
+  std::uint64_t placeSignature = 0;
   glm::vec2 lo(1e30f), hi(-1e30f);
   for (SpriteMask* m : impl_->masks) {
     bool member = key.group != 0 && m->maskGroup == key.group;
     if (!member && key.owner) member = key.owner == &m->transform() || key.owner->IsChildOf(m->transform());
     if (!member) continue;
-    MaskShape shape{m->sprite, worldToScreen * SpriteToWorld(m->transform().LocalToWorld())};
+    const glm::mat4 toWorld = SpriteToWorld(m->transform().LocalToWorld());
+    MaskShape shape{m->sprite, worldToScreen * toWorld};
     const glm::vec2 size = target_->SpriteSize(m->sprite);
     if (size.x <= 0.0f || size.y <= 0.0f) continue;
     for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
@@ -416,6 +425,9 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
     maskSignature = HashFloats(maskSignature, &shape.toScreen[0][0], 16);
     maskSignature = HashMix(maskSignature, std::hash<std::string>{}(m->sprite.file) + static_cast<unsigned>(m->sprite.variant));
     maskSignature = HashFloats(maskSignature, &m->sprite.pivot.x, 2);
+    placeSignature = HashFloats(placeSignature, &toWorld[0][0], 16);
+    placeSignature = HashMix(placeSignature, std::hash<std::string>{}(m->sprite.file) + static_cast<unsigned>(m->sprite.variant));
+    placeSignature = HashFloats(placeSignature, &m->sprite.pivot.x, 2);
     shapes.push_back(std::move(shape));
   }
 
@@ -442,6 +454,18 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   MaskLayerState& state = impl_->layers[key];
   if (state.id == 0) state.id = impl_->nextLayerId++;
   state.lastFrame = impl_->frame;
+
+  // While the camera moves (a zoom, a turn to the next finger), a layer that gained nothing
+  // stands in for itself, its pixels moved with the view, as art does: drawn again for every
+  // step of the move, a nail of hundreds of stamps cost a frame or more each time. It is drawn
+  // again for the view the camera stops at.
+  if (impl_->holding && inside && !target_->FrameIsExact() && state.valid && state.epoch == target_->ContentEpoch() &&
+      state.drawnOutput == out && state.placeSignature == placeSignature && state.signatures == signatures) {
+    group.show = Impl::Group::Show::Layer;
+    group.layerId = state.id;
+    group.reframe = worldToScreen * glm::inverse(state.drawnView);
+    return;
+  }
 
   const bool reusable = state.valid && state.epoch == target_->ContentEpoch() && state.rect == rect &&
                         state.viewSignature == viewSignature &&
@@ -471,6 +495,9 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   state.rect = rect;
   state.viewSignature = viewSignature;
   state.maskSignature = maskSignature;
+  state.placeSignature = placeSignature;
+  state.drawnView = worldToScreen;
+  state.drawnOutput = out;
   state.signatures.swap(signatures);
 }
 

@@ -97,6 +97,8 @@ class Renderer {
   // The next frame is drawn with the art at the sizes it shows, waited for where it is still
   // being made (no stand-ins): a frame that is kept as a picture.
   virtual void DrawNextFrameExactly() {}
+  // The frame being drawn shows everything exactly, with nothing standing in (a screenshot).
+  virtual bool FrameIsExact() const { return true; }
   // The current frame (call before Present) as tightly packed RGBA rows, top row first.
   // False when nothing can be read (headless, or the read failed).
   virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
@@ -150,7 +152,8 @@ class Renderer {
   // which covers `screenRect` (x, y, width, height in screen pixels; draws keep using screen
   // matrices). `clear` starts it transparent; otherwise new draws add to what it holds, which lets
   // a caller append to a cached layer. ApplyLayerMask keeps the layer's content only inside
-  // (or outside) the union of `masks`; CompositeLayer draws the masked result onto the screen.
+  // (or outside) the union of `masks`; CompositeLayer draws the masked result onto the screen,
+  // moved by `reframe` (screen to screen: where the layer's pixels go after a camera move).
   // A layer keeps its pixels until it is cleared or released. BeginLayer returns false when the
   // backend has no layers; the caller then skips the masked draws.
   virtual bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
@@ -165,7 +168,10 @@ class Renderer {
     (void)masks;
     (void)inside;
   }
-  virtual void CompositeLayer(int id) { (void)id; }
+  virtual void CompositeLayer(int id, const glm::mat4& reframe) {
+    (void)id;
+    (void)reframe;
+  }
   virtual void ReleaseLayer(int id) { (void)id; }
   // Changes whenever the backend lost what its layers held (a lost render device or render
   // targets): every cached layer must then be drawn again from its first stamp.

@@ -239,6 +239,52 @@ TEST_F(RenderMaskTest, ALayerGivesUpTheSizeOfAMaskThatShrankFar) {
   EXPECT_EQ(drawnAt(0.5f), small);
 }
 
+// While the camera moves (a zoom and a turn to the next finger), a layer that gained nothing is
+// not drawn again for every step: its pixels move with the view. A stamp added on the way is
+// drawn at once. Where the camera stops the layer is drawn again, as a frame drawn whole and
+// exact there draws it.
+TEST_F(RenderMaskTest, ALayerMovesWithTheCameraAndIsDrawnAgainWhereItStops) {
+  auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
+  ASSERT_NE(sdl, nullptr);
+  auto frame = [&] {
+    engine->Frame(1.0 / 60.0);
+    renders->Render(*engine);
+    ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  };
+  const glm::vec3 start = camera->transform().Position();
+  const float startSize = camera->orthographicSize;
+  frame();
+  frame();
+  const SdlRenderer::Stats before = sdl->stats();
+  for (int i = 1; i <= 10; ++i) {
+    const float f = static_cast<float>(i) / 10.0f;
+    camera->transform().SetPosition(start + glm::vec3(0.4f * f, 0.3f * f, 0.0f));
+    camera->transform().SetRotation(glm::angleAxis(glm::radians(20.0f * f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    camera->orthographicSize = startSize * (1.0f - 0.4f * f);
+    if (i == 5) {
+      SpriteRenderer& dot = AddSprite("white.svg", {0.2f, 0.2f, 0.0f}, {0.1f, 0.1f, 1.0f}, &stamp->transform().Parent()->gameObject().transform());
+      dot.maskInteraction = MaskInteraction::VisibleInsideMask;
+      dot.color = kBlue;
+    }
+    frame();
+    EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed)) << i;
+    EXPECT_TRUE(AtWorld({0.0f, 1.3f}).Near(kBackground)) << i;
+    if (i >= 5) {
+      EXPECT_TRUE(AtWorld({0.4f, 0.4f}).Near(kBlue)) << i;
+    }
+  }
+  EXPECT_EQ(sdl->stats().layersDrawn - before.layersDrawn, 1) << "only for the stamp added";
+  EXPECT_EQ(sdl->stats().layersMoved - before.layersMoved, 9);
+  for (int i = 0; i < RenderSystem::kStillFramesToRelease + 1; ++i) frame();
+  EXPECT_EQ(sdl->stats().layersDrawn - before.layersDrawn, 2) << "drawn again where the camera stopped";
+  const std::vector<std::uint8_t> settled = pixels;
+  renders = std::make_unique<RenderSystem>(display->renderer());
+  display->renderer().DrawNextFrameExactly();
+  sdl->Invalidate();
+  frame();
+  EXPECT_EQ(pixels, settled);
+}
+
 TEST_F(RenderMaskTest, OutsideMaskAndExplicitGroups) {
   // Outside: the stamp shows around the disc but not in it.
   stamp->maskInteraction = MaskInteraction::VisibleOutsideMask;

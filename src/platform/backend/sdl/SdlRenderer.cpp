@@ -852,6 +852,7 @@ void SdlRenderer::BindTarget(SDL_Texture* target, glm::ivec4 rect) {
 bool SdlRenderer::BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
   if (inLayer_) EndLayer();
   Layer& layer = layers_[id];
+  ++stats_.layersDrawn;
   bool fresh = false;
   if (!EnsureLayer(layer, {screenRect.z, screenRect.w}, fresh)) return false;
   layer.rect = screenRect;
@@ -920,23 +921,27 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   TextureTag::Tag(layer.result, false);
 }
 
-void SdlRenderer::CompositeLayer(int id) {
+void SdlRenderer::CompositeLayer(int id, const glm::mat4& reframe) {
   auto it = layers_.find(id);
   if (it == layers_.end() || !it->second.result || inLayer_) return;
   const Layer& layer = it->second;
-  const float x0 = static_cast<float>(layer.rect.x);
-  const float y0 = static_cast<float>(output_.y - layer.rect.y - layer.rect.w);
-  const float x1 = x0 + static_cast<float>(layer.rect.z);
-  const float y1 = y0 + static_cast<float>(layer.rect.w);
+  // Moved, it stands in while the camera moves (and is filtered, as the drawn quad is no longer
+  // pixel for pixel).
+  if (reframe != glm::mat4(1.0f)) ++stats_.layersMoved;
   const float u1 = static_cast<float>(layer.rect.z) / static_cast<float>(layer.capacity.x);
   const float v1 = static_cast<float>(layer.rect.w) / static_cast<float>(layer.capacity.y);
   const SDL_Color white{255, 255, 255, 255};
+  // The layer's corners on the screen (y up), then in target rows (y down).
+  auto corner = [&](int dx, int dy) {
+    const glm::vec4 p = reframe * glm::vec4(static_cast<float>(layer.rect.x + dx), static_cast<float>(layer.rect.y + dy), 0.0f, 1.0f);
+    return SDL_FPoint{p.x, static_cast<float>(output_.y) - p.y};
+  };
   quad_.clear();
   quadIndices_.clear();
-  quad_.push_back(SDL_Vertex{SDL_FPoint{x0, y1}, white, SDL_FPoint{0.0f, v1}});
-  quad_.push_back(SDL_Vertex{SDL_FPoint{x1, y1}, white, SDL_FPoint{u1, v1}});
-  quad_.push_back(SDL_Vertex{SDL_FPoint{x1, y0}, white, SDL_FPoint{u1, 0.0f}});
-  quad_.push_back(SDL_Vertex{SDL_FPoint{x0, y0}, white, SDL_FPoint{0.0f, 0.0f}});
+  quad_.push_back(SDL_Vertex{corner(0, 0), white, SDL_FPoint{0.0f, v1}});
+  quad_.push_back(SDL_Vertex{corner(layer.rect.z, 0), white, SDL_FPoint{u1, v1}});
+  quad_.push_back(SDL_Vertex{corner(layer.rect.z, layer.rect.w), white, SDL_FPoint{u1, 0.0f}});
+  quad_.push_back(SDL_Vertex{corner(0, layer.rect.w), white, SDL_FPoint{0.0f, 0.0f}});
   for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(i);
   Emit(layer.result, ScreenFrame::Blend::Premultiplied);
 }

@@ -74,13 +74,14 @@ class SdlRenderer : public Renderer {
   bool BeginLayer(int id, const glm::ivec4& screenRect, bool clear) override;
   void EndLayer() override;
   void ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) override;
-  void CompositeLayer(int id) override;
+  void CompositeLayer(int id, const glm::mat4& reframe) override;
   void ReleaseLayer(int id) override;
 
   // Present() keeps a copy of the frame it shows (window back buffers are undefined after a
   // swap), for screenshots: of the next frame only, or of every frame.
   void CaptureNextFrame() { captureNext_ = true; }
   void DrawNextFrameExactly() override { exactNext_ = true; }
+  bool FrameIsExact() const override { return exactFrame_; }
   void SetCaptureEveryFrame(bool every) { captureEvery_ = every; }
   bool LastCapture(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const;
 
@@ -127,6 +128,9 @@ class SdlRenderer : public Renderer {
     bool lastCleared = false;
     // Frames that waited for art they showed and had nothing to stand in for.
     long long waited = 0;
+    // Mask layers drawn into (begun), and composited moved from where they were drawn.
+    long long layersDrawn = 0;
+    long long layersMoved = 0;
   };
   // Bytes held by offscreen targets: mask layers and the kept copy of the screen.
   size_t TargetBytes() const;
