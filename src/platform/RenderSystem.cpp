@@ -79,6 +79,8 @@ struct MaskLayerState {
   std::uint64_t placeSignature = 0;
   glm::mat4 drawnView{1.0f};
   glm::ivec2 drawnOutput{0};
+  // The layer held the masks whole (none reached past the screen's edges).
+  bool whole = false;
   glm::ivec4 rect{0};
   long long lastFrame = -1;
   // The renderer's content epoch the layer was drawn in; a later one means its pixels are gone.
@@ -458,8 +460,9 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   // While the camera moves (a zoom, a turn to the next finger), a layer that gained nothing
   // stands in for itself, its pixels moved with the view, as art does: drawn again for every
   // step of the move, a nail of hundreds of stamps cost a frame or more each time. It is drawn
-  // again for the view the camera stops at.
-  if (impl_->holding && inside && !target_->FrameIsExact() && state.valid && state.epoch == target_->ContentEpoch() &&
+  // again for the view the camera stops at. A layer cut by the screen's edges when drawn is drawn
+  // again: moved, it would show a nail coming into view cut.
+  if (impl_->holding && inside && !target_->FrameIsExact() && state.valid && state.whole && state.epoch == target_->ContentEpoch() &&
       state.drawnOutput == out && state.placeSignature == placeSignature && state.signatures == signatures) {
     group.show = Impl::Group::Show::Layer;
     group.layerId = state.id;
@@ -498,6 +501,7 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   state.placeSignature = placeSignature;
   state.drawnView = worldToScreen;
   state.drawnOutput = out;
+  state.whole = lo.x >= 0.0f && lo.y >= 0.0f && hi.x <= static_cast<float>(out.x) && hi.y <= static_cast<float>(out.y);
   state.signatures.swap(signatures);
 }
 

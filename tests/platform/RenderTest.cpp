@@ -285,6 +285,38 @@ TEST_F(RenderMaskTest, ALayerMovesWithTheCameraAndIsDrawnAgainWhereItStops) {
   EXPECT_EQ(pixels, settled);
 }
 
+// A nail cut by the screen's edge when its layer was drawn is drawn again on every step of a
+// move that brings it into view: moved, its layer would show it cut.
+TEST_F(RenderMaskTest, ALayerCutByTheScreensEdgeIsDrawnAgainAsItComesIntoView) {
+  auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
+  ASSERT_NE(sdl, nullptr);
+  const glm::vec3 start = camera->transform().Position();
+  const float width = static_cast<float>(display->renderer().OutputSize().x);
+  const float edge = (width - camera->WorldToScreen(glm::vec3(0.0f)).x) / camera->PixelsPerUnit();
+  // A disc of radius 0.3 centred on the right edge, its far side off the screen.
+  nail->transform().SetPosition({edge, 0.0f, 0.0f});
+  nail->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+  const glm::vec2 farSide(edge + 0.2f, 0.0f);
+  engine->Frame(1.0 / 60.0);
+  renders->Render(*engine);
+  const long long drawn = sdl->stats().layersDrawn;
+  int seen = 0;
+  for (int i = 1; i <= 8; ++i) {
+    camera->transform().SetPosition(start + glm::vec3(static_cast<float>(i) / 8.0f, 0.0f, 0.0f));
+    engine->Frame(1.0 / 60.0);
+    renders->Render(*engine);
+    ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+    if (camera->WorldToScreen(glm::vec3(farSide, 0.0f)).x < width - 2.0f) {
+      EXPECT_TRUE(AtWorld(farSide).Near(kRed)) << i;
+      ++seen;
+    }
+  }
+  EXPECT_GE(seen, 6);
+  // Once drawn whole, it stands in for the rest of the move.
+  EXPECT_GE(sdl->stats().layersDrawn - drawn, 2);
+  EXPECT_LT(sdl->stats().layersDrawn - drawn, 8);
+}
+
 TEST_F(RenderMaskTest, OutsideMaskAndExplicitGroups) {
   // Outside: the stamp shows around the disc but not in it.
   stamp->maskInteraction = MaskInteraction::VisibleOutsideMask;
