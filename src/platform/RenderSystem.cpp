@@ -74,8 +74,8 @@ struct MaskLayerState {
   int id = 0;
   std::vector<std::uint64_t> signatures;
   std::uint64_t viewSignature = 0;
-  std::uint64_t maskSignature = 0;
-  // Where the masks are in the world, and the view and output the layer was drawn with.
+  // Where the masks are in the world (with the view, where they are on the screen), and the view
+  // and output the layer was drawn with.
   std::uint64_t placeSignature = 0;
   glm::mat4 drawnView{1.0f};
   glm::ivec2 drawnOutput{0};
@@ -408,7 +408,6 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   auto& shapes = impl_->shapes;
   shapes.clear();
   group.reframe = glm::mat4(1.0f);
-  std::uint64_t maskSignature = 0;
   std::uint64_t placeSignature = 0;
   glm::vec2 lo(1e30f), hi(-1e30f);
   for (SpriteMask* m : impl_->masks) {
@@ -424,9 +423,6 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
       lo = glm::min(lo, p);
       hi = glm::max(hi, p);
     }
-    maskSignature = HashFloats(maskSignature, &shape.toScreen[0][0], 16);
-    maskSignature = HashMix(maskSignature, std::hash<std::string>{}(m->sprite.file) + static_cast<unsigned>(m->sprite.variant));
-    maskSignature = HashFloats(maskSignature, &m->sprite.pivot.x, 2);
     placeSignature = HashFloats(placeSignature, &toWorld[0][0], 16);
     placeSignature = HashMix(placeSignature, std::hash<std::string>{}(m->sprite.file) + static_cast<unsigned>(m->sprite.variant));
     placeSignature = HashFloats(placeSignature, &m->sprite.pivot.x, 2);
@@ -475,7 +471,8 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
                         state.signatures.size() <= signatures.size() &&
                         std::equal(state.signatures.begin(), state.signatures.end(), signatures.begin());
   const size_t first = reusable ? state.signatures.size() : 0;
-  bool masked = reusable && state.maskSignature == maskSignature;
+  // A reusable layer has the same view, so masks in the same place are the same on the screen.
+  bool masked = reusable && state.placeSignature == placeSignature;
   if (!reusable || first < members.size()) {
     if (!target_->BeginLayer(state.id, rect, !reusable)) {
       if (!impl_->reportedNoLayers) {
@@ -497,7 +494,6 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
   state.epoch = target_->ContentEpoch();
   state.rect = rect;
   state.viewSignature = viewSignature;
-  state.maskSignature = maskSignature;
   state.placeSignature = placeSignature;
   state.drawnView = worldToScreen;
   state.drawnOutput = out;
