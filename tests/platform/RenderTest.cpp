@@ -127,6 +127,17 @@ TEST_F(RenderMaskTest, MaskClipsStampAndShrinksWithItsObject) {
   EXPECT_TRUE(AtWorld({0.75f, 0.0f}).Near(kBackground));
 }
 
+// A nail filed to a new shape: the mask's art changes, its place and size do not, and the
+// cached layer takes the new shape.
+TEST_F(RenderMaskTest, AMaskOfANewShapeInTheSamePlaceReshapesTheLayer) {
+  Draw();
+  EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kBackground));
+  nail->GetComponent<SpriteMask>()->sprite = Sprite{"white.svg"};  // the disc's square box
+  Draw();
+  EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kRed));
+  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
+}
+
 TEST_F(RenderMaskTest, CachedLayerFollowsNewAndChangedStamps) {
   Draw();
   // A stamp added in a later frame joins the cached layer, still clipped.
