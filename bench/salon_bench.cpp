@@ -342,6 +342,7 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
     // A brush stroke: one new stamp a frame, walking up the nail.
     const double before = ProcessCpuSeconds();
     const int strokes = 300;
+    long long pixels = 0, drawn = 0;
     for (int i = 0; i < strokes; ++i) {
       engine::GameObject& stamp = p.eng->scene().CreateObject("stamp", *spawner);
       stamp.transform().SetLocalPosition({0.02f * static_cast<float>(i % 20) - 0.2f, 0.004f * static_cast<float>(i % 150) - 0.3f, 0.0f});
@@ -350,9 +351,16 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
       r.color = engine::Color(0.88f, 0.25f, 0.48f, 1.0f);
       r.orderInLayer = 3;
       r.maskInteraction = engine::MaskInteraction::VisibleInsideMask;
+      const long long drawnBefore = p.Sdl().stats().drawn;
       p.Frame();
+      if (p.Sdl().stats().drawn != drawnBefore) {
+        ++drawn;
+        pixels += p.Sdl().stats().lastFramePixels;
+      }
     }
     Report("paint_cpu_ms", (ProcessCpuSeconds() - before) * 1000.0 / strokes);
+    const glm::ivec2 out = p.display->renderer().OutputSize();
+    Report("paint_screens_per_drawn_frame", drawn > 0 ? static_cast<double>(pixels) / static_cast<double>(drawn) / (static_cast<double>(out.x) * out.y) : 0.0);
     Report("painted_steady_cpu_ms", p.CpuPerFrame(300, "painted_steady"));
     return 0;
   }

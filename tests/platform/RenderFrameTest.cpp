@@ -219,6 +219,43 @@ TEST_P(RenderFrameTest, OnlyWhatMovesIsFilledAndTheClearHidesUnderAnOpaqueBackdr
   EXPECT_EQ(Shown(), DrawnWhole());
 }
 
+// A stroke on a large painted nail: each frame's new stamp redraws the screen only around itself,
+// not the whole layer, and the stroke ends showing what drawing it whole shows.
+TEST_P(RenderFrameTest, AStampRedrawsOnlyItsPartOfTheLayer) {
+  GameObject& nail = engine->scene().CreateObject("nail");
+  nail.transform().SetLocalScale({3.5f, 3.5f, 1.0f});
+  nail.AddComponent<SpriteMask>(Sprite{"disc.svg"});
+  auto addStamp = [&](glm::vec3 at, float scale) {
+    SpriteRenderer& stamp = AddSprite("square.svg", at, {scale, scale, 1.0f}, &nail.transform());
+    stamp.maskInteraction = MaskInteraction::VisibleInsideMask;
+  };
+  addStamp({-0.2f, 0.0f, 0.0f}, 0.5f);
+  Settle();
+  // (Through the kept copy, the first partial frame fills the copy whole once.)
+  addStamp({-0.1f, -0.3f, 0.0f}, 0.1f);
+  Frame();
+  const glm::vec3 lo = camera->WorldToScreen({-1.75f, -1.75f, 0.0f}), hi = camera->WorldToScreen({1.75f, 1.75f, 0.0f});
+  const long long layerArea = static_cast<long long>(std::abs(hi.x - lo.x) * std::abs(hi.y - lo.y));
+  const long long screen = 200 * 300;
+  ASSERT_GT(layerArea, screen / 8);
+  // The last stamp lies across the disc's rim: only its inside shows.
+  const glm::vec3 places[] = {{0.1f, 0.1f, 0.0f}, {0.15f, 0.12f, 0.0f}, {0.2f, 0.14f, 0.0f}, {0.5f, 0.0f, 0.0f}};
+  for (const glm::vec3& at : places) {
+    SCOPED_TRACE(at.x);
+    const std::vector<std::uint8_t> before = Shown();
+    addStamp(at, 0.1f);
+    Frame();
+    EXPECT_TRUE(Sdl().stats().lastPartial);
+    const long long pixels = Sdl().stats().lastFramePixels - (GetParam() ? 0 : screen);
+    EXPECT_LE(pixels, layerArea / 10);
+    EXPECT_NE(Shown(), before);
+  }
+  ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
+  EXPECT_EQ(pixels, DrawnWhole());
+  EXPECT_TRUE(AtWorld({1.62f, 0.0f}).Near(ColorFromHex(0xFF0000)));
+  EXPECT_TRUE(AtWorld({1.87f, 0.0f}).Near(kBackground));
+}
+
 // The window was exposed or resized: its pixels are drawn again whole.
 TEST_P(RenderFrameTest, InvalidatedWindowIsDrawnWhole) {
   Build();

@@ -94,6 +94,8 @@ void ScreenFrame::Add(Command c, const SDL_Vertex* v, int vertexCount, const int
                     Near(v[3].position.x, v[0].position.x);
   c.cover = SDL_Rect{0, 0, 0, 0};
   c.exact = false;
+  c.grewBounds = SDL_Rect{0, 0, 0, 0};
+  bool grew = false;
   if (quad && c.opaque) {
     // The pixels whose centres lie inside (not on) the quad's edges.
     const int cx0 = static_cast<int>(std::ceil(minX - 0.5f + 1e-3f)), cy0 = static_cast<int>(std::ceil(minY - 0.5f + 1e-3f));
@@ -111,14 +113,29 @@ void ScreenFrame::Add(Command c, const SDL_Vertex* v, int vertexCount, const int
       const float ox = v[0].position.x - v[0].tex_coord.x * static_cast<float>(textureSize.x) * sx;
       const float oy = v[0].position.y - v[0].tex_coord.y * static_cast<float>(textureSize.y) * sy;
       c.exact = Near(std::abs(sx), 1.0f) && Near(std::abs(sy), 1.0f) && NearWhole(ox) && NearWhole(oy);
+      if (c.grewFrom != 0 && c.grewTexels.w > 0 && c.grewTexels.h > 0) {
+        const float ax = ox + static_cast<float>(c.grewTexels.x) * sx, bx = ox + static_cast<float>(c.grewTexels.x + c.grewTexels.w) * sx;
+        const float ay = oy + static_cast<float>(c.grewTexels.y) * sy, by = oy + static_cast<float>(c.grewTexels.y + c.grewTexels.h) * sy;
+        // Filtered, a texel reaches the pixels its neighbours' footprints cover too.
+        const float margin = c.exact ? 1.0f : std::ceil(std::max(std::abs(sx), std::abs(sy))) + 1.0f;
+        const int gx0 = static_cast<int>(std::floor(std::min(ax, bx) - margin));
+        const int gy0 = static_cast<int>(std::floor(std::min(ay, by) - margin));
+        const int gx1 = static_cast<int>(std::ceil(std::max(ax, bx) + margin));
+        const int gy1 = static_cast<int>(std::ceil(std::max(ay, by) + margin));
+        c.grewBounds = Intersect(c.bounds, SDL_Rect{gx0, gy0, gx1 - gx0, gy1 - gy0});
+        grew = true;
+      }
     }
   }
+  // Where the change cannot be placed on the screen, the texture counts as changed throughout.
+  if (!grew) c.grewFrom = 0;
 
-  std::uint64_t h = Mix(c.content, static_cast<std::uint64_t>(c.blend) | (c.clipped ? 2u : 0u));
+  std::uint64_t h = static_cast<std::uint64_t>(c.blend) | (c.clipped ? 2u : 0u);
   if (c.clipped) h = HashWords(h, &c.clip, sizeof c.clip);
   h = HashWords(h, &vertices_[static_cast<size_t>(c.firstVertex)], sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
   h = HashWords(h, indices, sizeof(int) * static_cast<size_t>(indexCount));
-  c.hash = h;
+  c.shape = h;
+  c.hash = Mix(h, c.content);
   commands_.push_back(c);
 }
 
@@ -159,8 +176,18 @@ void ScreenFrame::AddCopy(const ScreenFrame& from, const Command& c) {
 }
 
 bool ScreenFrame::Same(const Command& a, const ScreenFrame& other, const Command& b) const {
-  if (a.hash != b.hash || a.content != b.content || a.blend != b.blend || a.clipped != b.clipped ||
-      a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
+  if (a.hash != b.hash || a.content != b.content) return false;
+  return SameShape(a, other, b);
+}
+
+bool ScreenFrame::Grew(const Command& a, const ScreenFrame& other, const Command& b) const {
+  return b.grewFrom != 0 && b.grewFrom == a.content && a.texture == b.texture && a.shape == b.shape &&
+         SameShape(a, other, b);
+}
+
+bool ScreenFrame::SameShape(const Command& a, const ScreenFrame& other, const Command& b) const {
+  if (a.shape != b.shape || a.blend != b.blend || a.clipped != b.clipped || a.vertexCount != b.vertexCount ||
+      a.indexCount != b.indexCount) {
     return false;
   }
   if (a.clipped && std::memcmp(&a.clip, &b.clip, sizeof a.clip) != 0) return false;
@@ -220,6 +247,12 @@ void ScreenFrame::Damage(const ScreenFrame& before, const ScreenFrame& now, glm:
   auto damage = [&](const Command& c) { AddRect(out, c.bounds); };
   while (i < endA && j < endB) {
     if (before.Same(a[i], now, b[j])) {
+      ++i;
+      ++j;
+      continue;
+    }
+    if (before.Grew(a[i], now, b[j])) {
+      AddRect(out, b[j].grewBounds);
       ++i;
       ++j;
       continue;

@@ -37,6 +37,14 @@ class ScreenFrame {
     int firstIndex = 0;  // indices count from the command's first vertex
     int indexCount = 0;
     std::uint64_t hash = 0;
+    // The hash of everything but `content`.
+    std::uint64_t shape = 0;
+    // A texture whose pixels changed only in part since it held `grewFrom`: the texels that
+    // changed (x, y, w, h; texture rows down). Set by the caller; Add turns it into
+    // `grewBounds`, the screen pixels those texels may touch, or drops it where it cannot.
+    std::uint64_t grewFrom = 0;
+    SDL_Rect grewTexels{0, 0, 0, 0};
+    SDL_Rect grewBounds{0, 0, 0, 0};
   };
 
   void Clear();
@@ -57,10 +65,14 @@ class ScreenFrame {
   const std::vector<int>& Indices() const { return indices_; }
   // True when the two commands draw exactly the same pixels.
   bool Same(const Command& a, const ScreenFrame& other, const Command& b) const;
+  // True when `b` draws the texture of `a` in the same place, the texture changed since only in
+  // `b.grewBounds`.
+  bool Grew(const Command& a, const ScreenFrame& other, const Command& b) const;
 
   // The screen rectangles whose pixels differ between `before` and `now` (few, merged; empty
   // when the frames draw the same). Draws matched in order between the frames are unchanged; the
-  // bounds of every other draw of either frame are damaged.
+  // bounds of every other draw of either frame are damaged, except a texture that changed in
+  // part and is drawn in the same place: only the part that changed is.
   static void Damage(const ScreenFrame& before, const ScreenFrame& now, glm::ivec2 screen, std::vector<SDL_Rect>& out);
   // Adds `r` to a short list of rectangles, merging where that costs little extra area.
   static void AddRect(std::vector<SDL_Rect>& rects, const SDL_Rect& r);
@@ -68,6 +80,9 @@ class ScreenFrame {
   static bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
 
  private:
+  // Same but for what the textures hold.
+  bool SameShape(const Command& a, const ScreenFrame& other, const Command& b) const;
+
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

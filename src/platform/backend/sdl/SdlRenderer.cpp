@@ -121,7 +121,7 @@ SdlRenderer::TargetMap SdlRenderer::MapToTarget(const glm::mat4& toScreen) const
                    glm::vec2(toScreen[0][0], -toScreen[0][1]), glm::vec2(toScreen[1][0], -toScreen[1][1])};
 }
 
-void SdlRenderer::Emit(SDL_Texture* texture, ScreenFrame::Blend blend) {
+void SdlRenderer::Emit(SDL_Texture* texture, ScreenFrame::Blend blend, const Layer* grew) {
   if (quad_.empty() || quadIndices_.empty()) return;
   if (inLayer_) {
     if (texture != batchTexture_) {
@@ -137,6 +137,10 @@ void SdlRenderer::Emit(SDL_Texture* texture, ScreenFrame::Blend blend) {
   c.texture = texture;
   c.content = TextureTag::Content(texture);
   c.blend = blend;
+  if (grew) {
+    c.grewFrom = grew->changedFrom;
+    c.grewTexels = grew->changed;
+  }
   if (!clips_.empty()) {
     c.clipped = true;
     c.clip = clips_.back();
@@ -918,7 +922,13 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   inLayer_ = false;
   BindTarget(nullptr, {});
-  TextureTag::Tag(layer.result, false);
+  // A stamp changes a few of the layer's pixels; the screen redraws just those. Masked again with
+  // nothing new, the result is as it was.
+  if (!SDL_RectEmpty(&area)) {
+    layer.changedFrom = TextureTag::Content(layer.result);
+    layer.changed = area;
+    TextureTag::Tag(layer.result, false);
+  }
 }
 
 void SdlRenderer::CompositeLayer(int id, const glm::mat4& reframe) {
@@ -943,7 +953,7 @@ void SdlRenderer::CompositeLayer(int id, const glm::mat4& reframe) {
   quad_.push_back(SDL_Vertex{corner(layer.rect.z, layer.rect.w), white, SDL_FPoint{u1, 0.0f}});
   quad_.push_back(SDL_Vertex{corner(0, layer.rect.w), white, SDL_FPoint{0.0f, 0.0f}});
   for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(i);
-  Emit(layer.result, ScreenFrame::Blend::Premultiplied);
+  Emit(layer.result, ScreenFrame::Blend::Premultiplied, &layer);
 }
 
 void SdlRenderer::ReleaseLayer(int id) {

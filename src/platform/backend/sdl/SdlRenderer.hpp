@@ -152,6 +152,10 @@ class SdlRenderer : public Renderer {
     // The part of `content` drawn since `result` was last masked (layer pixels, y down; empty
     // when w or h is 0): a layer that only gained a stamp re-masks just the stamp's pixels.
     SDL_Rect dirty{0, 0, 0, 0};
+    // The last change of `result`: what it held before and the pixels that changed (layer pixels,
+    // y down), so the screen redraws only those where the layer is drawn.
+    std::uint64_t changedFrom = 0;
+    SDL_Rect changed{0, 0, 0, 0};
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -175,7 +179,8 @@ class SdlRenderer : public Renderer {
   void DrawRadial(SDL_Texture* texture, const TargetMap& map, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0, glm::vec2 uv1,
                   SDL_Color color, const FillSpec& fill);
   // Sends triangles of `texture` to the current layer (batched) or adds them to the frame's list.
-  void Emit(SDL_Texture* texture, ScreenFrame::Blend blend);
+  // `grew`, when given, is the texture's last change (what it held before, the texels changed).
+  void Emit(SDL_Texture* texture, ScreenFrame::Blend blend, const Layer* grew = nullptr);
   // Submits the batched layer triangles. Every direct use of the SDL renderer calls this first,
   // so the batch always draws into the target and blend state it was queued for.
   void Flush();
