@@ -569,6 +569,8 @@ int RunTable(const fs::path& self, glm::ivec2 size, int runs) {
               paint.Value("paint_cpu_ms") / std::max(1e-9, manicure.Value("hint_cpu_ms")));
   std::printf("zoomed, steady frame (nothing moves): %.3f ms; after painting: %.3f ms\n", paint.Value("steady_cpu_ms"),
               paint.Value("painted_steady_cpu_ms"));
+  std::printf("screens of pixels per frame adding a paint stamp: %.3f (steady: %.3f)\n", paint.Value("paint_screens_per_drawn_frame"),
+              paint.Value("steady_screens_per_drawn_frame"));
   std::printf("memory on the manicure screen: %.1f MB resident (budget 150 MB), %.1f MB at the run's peak\n",
               manicure.Value("manicure_resident_mb"), std::max(manicure.maxRssMb, paint.maxRssMb));
   std::printf("start, cache warm: %.0f ms of 150 ms\n", Median(warmStarts) * 1000.0);
