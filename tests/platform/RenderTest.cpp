@@ -251,10 +251,8 @@ TEST_F(RenderMaskTest, ALayerGivesUpTheSizeOfAMaskThatShrankFar) {
 }
 
 // A nail left alone a while keeps only its masked result, a third of its textures, and the screen
-// shows it unchanged without drawing anything: soon after it was drawn whole (as every nail in
-// view is where the camera stops), later after a stamp was added to it (the nail being painted).
-// A stamp added, or a new mask shape, then draws the layer whole again with every stamp in place,
-// as a frame drawn whole and exact draws it.
+// shows it unchanged without drawing anything. A stamp added later, or a new mask shape, draws
+// the layer whole again with every stamp in place, as a frame drawn whole and exact draws it.
 TEST_F(RenderMaskTest, ALayerLeftAloneKeepsOnlyItsResultAndIsDrawnWholeToGrow) {
   auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
   ASSERT_NE(sdl, nullptr);
@@ -264,25 +262,15 @@ TEST_F(RenderMaskTest, ALayerLeftAloneKeepsOnlyItsResultAndIsDrawnWholeToGrow) {
     ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
   };
   Draw();
-  const size_t all = sdl->TargetBytes();
-  ASSERT_GT(all, 0u);
-  // Frames in which nothing changes: what the layer holds after them.
-  auto leaveAlone = [&](long long frames) {
+  auto leaveAlone = [&] {
+    for (int i = 0; i < 3; ++i) frame();
+    const size_t held = sdl->TargetBytes();
     const std::vector<std::uint8_t> shown = pixels;
     const long long drawn = sdl->stats().drawn;
-    for (long long i = 0; i < frames; ++i) frame();
+    for (long long i = 0; i <= SdlRenderer::kLayerIdleFrames; ++i) frame();
+    EXPECT_LT(sdl->TargetBytes(), held);
     EXPECT_EQ(sdl->stats().drawn, drawn) << "giving textures up draws nothing";
     EXPECT_EQ(pixels, shown);
-    return sdl->TargetBytes();
-  };
-  auto addDot = [&](glm::vec3 at) {
-    SpriteRenderer& dot = AddSprite("white.svg", at, {0.1f, 0.1f, 1.0f}, &nail->transform());
-    dot.maskInteraction = MaskInteraction::VisibleInsideMask;
-    dot.color = kBlue;
-    const long long layers = sdl->stats().layersDrawn;
-    frame();
-    EXPECT_EQ(sdl->stats().layersDrawn, layers + 1);
-    EXPECT_EQ(sdl->TargetBytes(), all);
   };
   // The render system is replaced by a fresh one, which draws everything from nothing.
   auto exactly = [&] {
@@ -294,22 +282,19 @@ TEST_F(RenderMaskTest, ALayerLeftAloneKeepsOnlyItsResultAndIsDrawnWholeToGrow) {
     frame();
     EXPECT_EQ(pixels, shown);
   };
-  EXPECT_EQ(leaveAlone(SdlRenderer::kWholeLayerIdleFrames + 2), all / 3);
-  addDot({0.3f, 0.3f, 0.0f});  // drawn whole again
-  addDot({-0.3f, 0.3f, 0.0f});  // added to it
+  leaveAlone();
+  SpriteRenderer& dot = AddSprite("white.svg", {0.3f, 0.3f, 0.0f}, {0.1f, 0.1f, 1.0f}, &nail->transform());
+  dot.maskInteraction = MaskInteraction::VisibleInsideMask;
+  dot.color = kBlue;
+  const long long layers = sdl->stats().layersDrawn;
+  frame();
+  EXPECT_EQ(sdl->stats().layersDrawn, layers + 1);
   EXPECT_TRUE(AtWorld({0.6f, 0.6f}).Near(kBlue));
-  EXPECT_TRUE(AtWorld({-0.6f, 0.6f}).Near(kBlue));
   EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
   EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kBackground));
-  EXPECT_EQ(leaveAlone(SdlRenderer::kWholeLayerIdleFrames + 2), all) << "the nail being painted keeps its textures";
-  EXPECT_EQ(leaveAlone(SdlRenderer::kLayerIdleFrames), all / 3);
-  addDot({0.3f, -0.3f, 0.0f});
-  EXPECT_TRUE(AtWorld({0.6f, -0.6f}).Near(kBlue));
-  EXPECT_TRUE(AtWorld({-0.6f, 0.6f}).Near(kBlue));
-  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
   exactly();
 
-  EXPECT_EQ(leaveAlone(SdlRenderer::kLayerIdleFrames + 2), all / 3);
+  leaveAlone();
   nail->GetComponent<SpriteMask>()->sprite = Sprite{"white.svg"};  // filed square
   frame();
   EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kRed));

@@ -409,7 +409,7 @@ void SdlRenderer::BeginFrame(const Color& clearColor) {
   if (inLayer_) EndLayer();
   Flush();
   for (auto& [id, layer] : layers_) {
-    if (!layer.content || frame_ - layer.lastGrown <= (layer.drawnWhole ? kWholeLayerIdleFrames : kLayerIdleFrames)) continue;
+    if (!layer.content || frame_ - layer.lastGrown <= kLayerIdleFrames) continue;
     for (SDL_Texture** t : {&layer.content, &layer.mask}) {
       DestroyTarget(*t);
       *t = nullptr;
@@ -874,7 +874,6 @@ bool SdlRenderer::BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
   layer.lastGrown = frame_;
   inLayer_ = true;
   BindTarget(layer.content, screenRect);
-  layer.drawnWhole = clear || fresh;
   if (clear || fresh) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);

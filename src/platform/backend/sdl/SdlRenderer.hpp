@@ -79,10 +79,7 @@ class SdlRenderer : public Renderer {
   bool LayerCanGrow(int id) const override;
   // Frames a layer goes without a new stamp or mask before it gives up its content and mask
   // textures, two thirds of what it holds: the nails not being painted just show their result.
-  // A layer last drawn whole gives them up sooner: of the nails drawn again where the camera
-  // stopped, one at most is painted next, and it is drawn whole once more for its first stamp.
   static constexpr long long kLayerIdleFrames = 180;
-  static constexpr long long kWholeLayerIdleFrames = 30;
 
   // Present() keeps a copy of the frame it shows (window back buffers are undefined after a
   // swap), for screenshots: of the next frame only, or of every frame.
@@ -163,10 +160,8 @@ class SdlRenderer : public Renderer {
     // y down), so the screen redraws only those where the layer is drawn.
     std::uint64_t changedFrom = 0;
     SDL_Rect changed{0, 0, 0, 0};
-    // The frame `content` was last drawn into or masked from, and whether it was last drawn
-    // whole (after a camera move every nail in view is) rather than added to (a nail painted).
+    // The frame `content` was last drawn into or masked from.
     long long lastGrown = 0;
-    bool drawnWhole = false;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
