@@ -466,17 +466,13 @@ void RenderSystem::PrepareMaskedRun(size_t index, const glm::mat4& worldToScreen
     return;
   }
 
-  bool reusable = state.valid && state.epoch == target_->ContentEpoch() && state.rect == rect &&
-                  state.viewSignature == viewSignature && state.signatures.size() <= signatures.size() &&
-                  std::equal(state.signatures.begin(), state.signatures.end(), signatures.begin());
+  const bool reusable = state.valid && state.epoch == target_->ContentEpoch() && state.rect == rect &&
+                        state.viewSignature == viewSignature &&
+                        state.signatures.size() <= signatures.size() &&
+                        std::equal(state.signatures.begin(), state.signatures.end(), signatures.begin());
+  const size_t first = reusable ? state.signatures.size() : 0;
   // A reusable layer has the same view, so masks in the same place are the same on the screen.
   bool masked = reusable && state.placeSignature == placeSignature;
-  // A layer that kept only its result (left alone a while) is drawn whole to grow again.
-  if (reusable && (state.signatures.size() < signatures.size() || !masked) && !target_->LayerCanGrow(state.id)) {
-    reusable = false;
-    masked = false;
-  }
-  const size_t first = reusable ? state.signatures.size() : 0;
   if (!reusable || first < members.size()) {
     if (!target_->BeginLayer(state.id, rect, !reusable)) {
       if (!impl_->reportedNoLayers) {

@@ -173,13 +173,6 @@ class Renderer {
     (void)reframe;
   }
   virtual void ReleaseLayer(int id) { (void)id; }
-  // False when layer `id` gave up what it is drawn and masked from (it went unchanged for a
-  // while) and kept only its masked result: compositing it still shows it, but adding to it or
-  // masking it again needs it drawn from its first stamp.
-  virtual bool LayerCanGrow(int id) const {
-    (void)id;
-    return true;
-  }
   // Changes whenever the backend lost what its layers held (a lost render device or render
   // targets): every cached layer must then be drawn again from its first stamp.
   virtual unsigned ContentEpoch() const { return 0; }

@@ -250,58 +250,6 @@ TEST_F(RenderMaskTest, ALayerGivesUpTheSizeOfAMaskThatShrankFar) {
   EXPECT_EQ(drawnAt(0.5f), small);
 }
 
-// A nail left alone a while keeps only its masked result, a third of its textures, and the screen
-// shows it unchanged without drawing anything. A stamp added later, or a new mask shape, draws
-// the layer whole again with every stamp in place, as a frame drawn whole and exact draws it.
-TEST_F(RenderMaskTest, ALayerLeftAloneKeepsOnlyItsResultAndIsDrawnWholeToGrow) {
-  auto* sdl = dynamic_cast<SdlRenderer*>(&display->renderer());
-  ASSERT_NE(sdl, nullptr);
-  auto frame = [&] {
-    engine->Frame(1.0 / 60.0);
-    renders->Render(*engine);
-    ASSERT_TRUE(display->renderer().ReadPixels(pixels, size));
-  };
-  Draw();
-  auto leaveAlone = [&] {
-    for (int i = 0; i < 3; ++i) frame();
-    const size_t held = sdl->TargetBytes();
-    const std::vector<std::uint8_t> shown = pixels;
-    const long long drawn = sdl->stats().drawn;
-    for (long long i = 0; i <= SdlRenderer::kLayerIdleFrames; ++i) frame();
-    EXPECT_LT(sdl->TargetBytes(), held);
-    EXPECT_EQ(sdl->stats().drawn, drawn) << "giving textures up draws nothing";
-    EXPECT_EQ(pixels, shown);
-  };
-  // The render system is replaced by a fresh one, which draws everything from nothing.
-  auto exactly = [&] {
-    const std::vector<std::uint8_t> shown = pixels;
-    renders.reset();
-    renders = std::make_unique<RenderSystem>(display->renderer());
-    display->renderer().DrawNextFrameExactly();
-    sdl->Invalidate();
-    frame();
-    EXPECT_EQ(pixels, shown);
-  };
-  leaveAlone();
-  SpriteRenderer& dot = AddSprite("white.svg", {0.3f, 0.3f, 0.0f}, {0.1f, 0.1f, 1.0f}, &nail->transform());
-  dot.maskInteraction = MaskInteraction::VisibleInsideMask;
-  dot.color = kBlue;
-  const long long layers = sdl->stats().layersDrawn;
-  frame();
-  EXPECT_EQ(sdl->stats().layersDrawn, layers + 1);
-  EXPECT_TRUE(AtWorld({0.6f, 0.6f}).Near(kBlue));
-  EXPECT_TRUE(AtWorld({0.0f, 0.0f}).Near(kRed));
-  EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kBackground));
-  exactly();
-
-  leaveAlone();
-  nail->GetComponent<SpriteMask>()->sprite = Sprite{"white.svg"};  // filed square
-  frame();
-  EXPECT_TRUE(AtWorld({0.9f, 0.9f}).Near(kRed));
-  EXPECT_TRUE(AtWorld({0.6f, 0.6f}).Near(kBlue));
-  exactly();
-}
-
 // While the camera moves (a zoom and a turn to the next finger), a layer that gained nothing is
 // not drawn again for every step: its pixels move with the view. A stamp added on the way is
 // drawn at once. Where the camera stops the layer is drawn again, as a frame drawn whole and

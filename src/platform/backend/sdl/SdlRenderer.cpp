@@ -103,10 +103,7 @@ void SdlRenderer::Invalidate() {
 
 size_t SdlRenderer::TargetBytes() const {
   size_t bytes = kept_ ? static_cast<size_t>(keptSize_.x) * static_cast<size_t>(keptSize_.y) * 4u : 0u;
-  for (const auto& [id, layer] : layers_) {
-    const size_t textures = (layer.content ? 1u : 0u) + (layer.mask ? 1u : 0u) + (layer.result ? 1u : 0u);
-    bytes += static_cast<size_t>(layer.capacity.x) * static_cast<size_t>(layer.capacity.y) * 4u * textures;
-  }
+  for (const auto& [id, layer] : layers_) bytes += static_cast<size_t>(layer.capacity.x) * static_cast<size_t>(layer.capacity.y) * 12u;
   return bytes;
 }
 
@@ -408,14 +405,6 @@ void SdlRenderer::BeginFrame(const Color& clearColor) {
   ++stats_.frames;
   if (inLayer_) EndLayer();
   Flush();
-  for (auto& [id, layer] : layers_) {
-    if (!layer.content || frame_ - layer.lastGrown <= kLayerIdleFrames) continue;
-    for (SDL_Texture** t : {&layer.content, &layer.mask}) {
-      DestroyTarget(*t);
-      *t = nullptr;
-    }
-    layer.maskValid = false;
-  }
   BindTarget(nullptr, {});
   RefreshOutputSize();
   clips_.clear();
@@ -871,7 +860,6 @@ bool SdlRenderer::BeginLayer(int id, const glm::ivec4& screenRect, bool clear) {
   bool fresh = false;
   if (!EnsureLayer(layer, {screenRect.z, screenRect.w}, fresh)) return false;
   layer.rect = screenRect;
-  layer.lastGrown = frame_;
   inLayer_ = true;
   BindTarget(layer.content, screenRect);
   if (clear || fresh) {
@@ -898,7 +886,6 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   auto it = layers_.find(id);
   if (it == layers_.end() || !it->second.content) return;
   Layer& layer = it->second;
-  layer.lastGrown = frame_;
   const SDL_Rect whole{0, 0, layer.rect.z, layer.rect.w};
   std::uint64_t signature = HashMix(0, (static_cast<std::uint64_t>(layer.rect.x) << 32) ^ static_cast<std::uint32_t>(layer.rect.y));
   signature = HashMix(signature, (static_cast<std::uint64_t>(layer.rect.z) << 32) ^ static_cast<std::uint32_t>(layer.rect.w));
@@ -967,11 +954,6 @@ void SdlRenderer::CompositeLayer(int id, const glm::mat4& reframe) {
   quad_.push_back(SDL_Vertex{corner(0, layer.rect.w), white, SDL_FPoint{0.0f, 0.0f}});
   for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(i);
   Emit(layer.result, ScreenFrame::Blend::Premultiplied, &layer);
-}
-
-bool SdlRenderer::LayerCanGrow(int id) const {
-  auto it = layers_.find(id);
-  return it == layers_.end() || it->second.content != nullptr;
 }
 
 void SdlRenderer::ReleaseLayer(int id) {

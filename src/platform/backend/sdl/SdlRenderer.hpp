@@ -76,10 +76,6 @@ class SdlRenderer : public Renderer {
   void ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bool inside) override;
   void CompositeLayer(int id, const glm::mat4& reframe) override;
   void ReleaseLayer(int id) override;
-  bool LayerCanGrow(int id) const override;
-  // Frames a layer goes without a new stamp or mask before it gives up its content and mask
-  // textures, two thirds of what it holds: the nails not being painted just show their result.
-  static constexpr long long kLayerIdleFrames = 180;
 
   // Present() keeps a copy of the frame it shows (window back buffers are undefined after a
   // swap), for screenshots: of the next frame only, or of every frame.
@@ -160,8 +156,6 @@ class SdlRenderer : public Renderer {
     // y down), so the screen redraws only those where the layer is drawn.
     std::uint64_t changedFrom = 0;
     SDL_Rect changed{0, 0, 0, 0};
-    // The frame `content` was last drawn into or masked from.
-    long long lastGrown = 0;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
