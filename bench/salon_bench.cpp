@@ -179,22 +179,31 @@ struct Probe {
 
   // CPU per frame over `count` frames, in milliseconds; also reports, under `key`, how many of
   // the frames drew anything and the screen pixels each drawn frame wrote on average.
-  double CpuPerFrame(int count, const char* key = nullptr) {
-    const long long drawnBefore = Sdl().stats().drawn;
+  // Frames that drew something, and the pixels they filled.
+  struct Fill {
+    long long drawn = 0;
     long long pixels = 0;
+  };
+  // One frame, counted into `fill` when it drew.
+  void Frame(Fill& fill) {
+    const long long drawn = Sdl().stats().drawn;
+    Frame();
+    if (Sdl().stats().drawn != drawn) {
+      ++fill.drawn;
+      fill.pixels += Sdl().stats().lastFramePixels;
+    }
+  }
+  double ScreensPerDrawnFrame(const Fill& fill) {
+    const glm::ivec2 out = display->renderer().OutputSize();
+    return fill.drawn > 0 ? static_cast<double>(fill.pixels) / static_cast<double>(fill.drawn) / (static_cast<double>(out.x) * out.y) : 0.0;
+  }
+
+  double CpuPerFrame(int count, const char* key = nullptr) {
+    Fill fill;
     const double before = ProcessCpuSeconds();
-    for (int i = 0; i < count; ++i) {
-      const long long drawn = Sdl().stats().drawn;
-      Frame();
-      if (Sdl().stats().drawn != drawn) pixels += Sdl().stats().lastFramePixels;
-    }
+    for (int i = 0; i < count; ++i) Frame(fill);
     const double cpu = (ProcessCpuSeconds() - before) * 1000.0 / count;
-    if (key) {
-      const long long drawn = Sdl().stats().drawn - drawnBefore;
-      const glm::ivec2 out = display->renderer().OutputSize();
-      std::printf("%s_drawn_frames %lld\n%s_screens_per_drawn_frame %.3f\n", key, drawn, key,
-                  drawn > 0 ? static_cast<double>(pixels) / static_cast<double>(drawn) / (static_cast<double>(out.x) * out.y) : 0.0);
-    }
+    if (key) std::printf("%s_drawn_frames %lld\n%s_screens_per_drawn_frame %.3f\n", key, fill.drawn, key, ScreensPerDrawnFrame(fill));
     return cpu;
   }
 
@@ -342,7 +351,7 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
     // A brush stroke: one new stamp a frame, walking up the nail.
     const double before = ProcessCpuSeconds();
     const int strokes = 300;
-    long long pixels = 0, drawn = 0;
+    Probe::Fill fill;
     for (int i = 0; i < strokes; ++i) {
       engine::GameObject& stamp = p.eng->scene().CreateObject("stamp", *spawner);
       stamp.transform().SetLocalPosition({0.02f * static_cast<float>(i % 20) - 0.2f, 0.004f * static_cast<float>(i % 150) - 0.3f, 0.0f});
@@ -351,16 +360,10 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
       r.color = engine::Color(0.88f, 0.25f, 0.48f, 1.0f);
       r.orderInLayer = 3;
       r.maskInteraction = engine::MaskInteraction::VisibleInsideMask;
-      const long long drawnBefore = p.Sdl().stats().drawn;
-      p.Frame();
-      if (p.Sdl().stats().drawn != drawnBefore) {
-        ++drawn;
-        pixels += p.Sdl().stats().lastFramePixels;
-      }
+      p.Frame(fill);
     }
     Report("paint_cpu_ms", (ProcessCpuSeconds() - before) * 1000.0 / strokes);
-    const glm::ivec2 out = p.display->renderer().OutputSize();
-    Report("paint_screens_per_drawn_frame", drawn > 0 ? static_cast<double>(pixels) / static_cast<double>(drawn) / (static_cast<double>(out.x) * out.y) : 0.0);
+    Report("paint_screens_per_drawn_frame", p.ScreensPerDrawnFrame(fill));
     Report("painted_steady_cpu_ms", p.CpuPerFrame(300, "painted_steady"));
     return 0;
   }
@@ -376,15 +379,10 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
     const long long first = p.frames;
     const bool verbose = std::getenv("SALON_BENCH_VERBOSE") != nullptr;
     std::string stepName;
-    long long drawn = 0, pixels = 0;
+    Probe::Fill fill;
     while (!player.Finished() && !player.Failed() && p.frames - first < 60LL * 60 * 4) {
       player.BeforeFrame();
-      const long long drawnBefore = p.Sdl().stats().drawn;
-      p.Frame();
-      if (p.Sdl().stats().drawn != drawnBefore) {
-        ++drawn;
-        pixels += p.Sdl().stats().lastFramePixels;
-      }
+      p.Frame(fill);
       longest = std::max(longest, p.lastFrameMs);
       LevelController* lc = Controller::Level();
       Step* step = lc ? lc->GetManicureStep() : nullptr;
@@ -400,9 +398,8 @@ int RunProbe(const std::string& scenario, glm::ivec2 size, const fs::path& dataD
     Report("autoplay_frames", static_cast<double>(p.frames - first));
     Report("autoplay_cpu_ms", (ProcessCpuSeconds() - before) * 1000.0 / static_cast<double>(p.frames - first));
     Report("autoplay_longest_ms", longest);
-    const glm::ivec2 out = p.display->renderer().OutputSize();
-    Report("autoplay_drawn_share", static_cast<double>(drawn) / static_cast<double>(p.frames - first));
-    Report("autoplay_screens_per_drawn_frame", drawn > 0 ? static_cast<double>(pixels) / static_cast<double>(drawn) / (static_cast<double>(out.x) * out.y) : 0.0);
+    Report("autoplay_drawn_share", static_cast<double>(fill.drawn) / static_cast<double>(p.frames - first));
+    Report("autoplay_screens_per_drawn_frame", p.ScreensPerDrawnFrame(fill));
     return 0;
   }
   std::fprintf(stderr, "salon_bench: unknown scenario \"%s\"\n", scenario.c_str());
