@@ -207,6 +207,8 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<engine::Store> store = OpenStore(dataDir);
   engine::Store& settings = *store;
 
+  // The sound device opens while the window is made.
+  engine::AudioDeviceOpening audioOpening(o.headless);
   // The display (or the headless renderer) and the render system outlive the engine.
   std::unique_ptr<engine::Display> display;
   engine::HeadlessRenderer headlessRenderer(o.size.x > 0 ? o.size : glm::ivec2(540, 960));
@@ -224,6 +226,7 @@ int main(int argc, char* argv[]) {
     std::string error;
     display = engine::Display::Create(displayOptions, error);
     if (!display) {
+      audioOpening.Wait();
       std::cerr << "nail-salon: cannot open a window: " << error << "\n";
       return 1;
     }
@@ -235,7 +238,7 @@ int main(int argc, char* argv[]) {
   // Made after the engine, so destroyed before it: they leave its frame loop on the way out.
   engine::Engine eng(std::move(store), o.seed);
   eng.AddSystem(&renders);
-  std::unique_ptr<engine::AudioSystem> audio = engine::AudioSystem::Create(eng, o.headless);
+  std::unique_ptr<engine::AudioSystem> audio = engine::AudioSystem::Create(eng, audioOpening);
   engine::EventSystem events(eng);
   engine::Haptics::SetDeviceOutput(!o.headless);
 

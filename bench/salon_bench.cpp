@@ -116,11 +116,13 @@ struct Probe {
     auto phase = [&](const char* what) {
       if (phases) std::fprintf(stderr, "%-12s %7.1f ms\n", what, static_cast<double>(MonotonicNs() - t0) * 1e-6);
     };
+    engine::AudioDeviceOpening audioOpening(false);
     engine::DisplayOptions options;
     options.size = size;
     std::string error;
     display = engine::Display::Create(options, error);
     if (!display) {
+      audioOpening.Wait();
       std::fprintf(stderr, "salon_bench: %s\n", error.c_str());
       return false;
     }
@@ -130,7 +132,7 @@ struct Probe {
     eng = std::make_unique<engine::Engine>(std::make_unique<engine::SqliteStore>(dir.path), 5489u);
     eng->AddSystem(renders.get());
     phase("store");
-    audio = engine::AudioSystem::Create(*eng, false);
+    audio = engine::AudioSystem::Create(*eng, audioOpening);
     phase("audio");
     events = std::make_unique<engine::EventSystem>(*eng);
     if (giftTaken) {

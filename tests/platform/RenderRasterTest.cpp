@@ -135,6 +135,37 @@ TEST(RenderRasterDiskTest, PackedPixelsUnpackToTheSameAndBrokenPacksAreRefused) 
   }(), 16u);
 }
 
+// The next start reads ahead the art the first frame showed: the list of it is written whether
+// the run lasts one frame or many, and names the entry that frame drew.
+TEST_F(RenderRasterTest, TheFirstFrameIsNotedForTheNextStart) {
+  for (const int frames : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << frames << " frames");
+    const fs::path dir = FreshDir("first" + std::to_string(frames));
+    renders.reset();
+    engine.reset();
+    display.reset();
+    Open({200, 300});
+    ASSERT_TRUE(display);
+    Cache().SetDiskCache(dir);
+    AddSprite("quadrants.svg", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
+    for (int i = 0; i < frames; ++i) Frame();
+    Cache().FinishAll();
+    renders.reset();
+    engine.reset();
+    display.reset();
+    std::vector<std::string> stored;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().extension() == ".raster") stored.push_back(e.path().filename().string());
+    }
+    std::ifstream list(dir / "first-frame.list");
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(list, line);) listed.push_back(line);
+    EXPECT_EQ(listed, stored);
+    EXPECT_EQ(stored.size(), 1u);
+    fs::remove_all(dir);
+  }
+}
+
 // However many tasks are queued, no more run at once than the pool's threads and the one thread
 // that helps while it waits, and the pool never has more threads than the machine has cores.
 TEST(RenderRasterPoolTest, NoMoreRasterisingThreadsThanCores) {

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -16,6 +17,30 @@ std::vector<AudioSystem*>& LiveSystems() {
   return live;
 }
 }  // namespace
+
+AudioDeviceOpening::AudioDeviceOpening(bool headless) {
+  if (headless) return;
+  try {
+    thread_ = std::thread([this] { backend_ = OpenALAudioBackend::OpenDevice(); });
+  } catch (const std::system_error&) {
+    backend_ = OpenALAudioBackend::OpenDevice();
+  }
+}
+
+AudioDeviceOpening::~AudioDeviceOpening() { Wait(); }
+
+void AudioDeviceOpening::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::unique_ptr<AudioBackend> AudioDeviceOpening::Take() {
+  Wait();
+  return std::move(backend_);
+}
+
+std::unique_ptr<AudioSystem> AudioSystem::Create(Engine& engine, AudioDeviceOpening& opening) {
+  return std::make_unique<AudioSystem>(&engine, opening.Take());
+}
 
 std::unique_ptr<AudioSystem> AudioSystem::Create(Engine& engine, bool headless) {
   std::unique_ptr<AudioBackend> backend;

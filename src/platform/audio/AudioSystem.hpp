@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/EngineSystem.hpp"
@@ -10,6 +11,34 @@ namespace engine {
 
 class AudioSource;
 class Engine;
+
+// The sound device, opened on a thread of its own while the caller goes on to make the window: a
+// sound server can take tens of milliseconds to answer, and the first frame need not wait for
+// it. Made before the window, handed to AudioSystem::Create after it:
+//
+//   engine::AudioDeviceOpening opening(headless);
+//   ... the window ...
+//   auto audio = engine::AudioSystem::Create(eng, opening);
+//
+// While the device opens, the sound stack's own complaints on stderr are silenced for the whole
+// process: Wait() before writing an error of your own to stderr.
+class AudioDeviceOpening {
+ public:
+  // Nothing is opened when `headless`. Where no thread can start, the device opens here.
+  explicit AudioDeviceOpening(bool headless);
+  // Waits for the opening; a device never taken is closed.
+  ~AudioDeviceOpening();
+  AudioDeviceOpening(const AudioDeviceOpening&) = delete;
+  AudioDeviceOpening& operator=(const AudioDeviceOpening&) = delete;
+
+  void Wait();
+  // The opened device, or null (headless, no device, or taken already).
+  std::unique_ptr<AudioBackend> Take();
+
+ private:
+  std::thread thread_;
+  std::unique_ptr<AudioBackend> backend_;
+};
 
 // The engine's sound: owns the backend, joins the frame loop (AfterLateUpdate: hands every
 // source's fields to its voice, then lets the backend keep its time) and is the one AudioSources
@@ -23,6 +52,8 @@ class AudioSystem final : public EngineSystem {
   // Tries the OpenAL device unless `headless`; with no device (or headless) the silent backend
   // keeps engine time, after one log line. Never fails.
   static std::unique_ptr<AudioSystem> Create(Engine& engine, bool headless);
+  // Same, with the device `opening` opened (waits for it).
+  static std::unique_ptr<AudioSystem> Create(Engine& engine, AudioDeviceOpening& opening);
   // Same, on Engine::Current() (a system made with no engine running keeps no time).
   static std::unique_ptr<AudioSystem> Create(bool headless);
   // A given backend (tests); joins `engine`'s frame loop.

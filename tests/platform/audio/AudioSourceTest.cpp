@@ -54,6 +54,32 @@ TEST_F(AudioFixture, HeadlessRunsUseTheSilentBackend) {
   EXPECT_EQ(AudioSystem::Current(), audio.get());
 }
 
+// The device opened while the window is made is the one the system plays on: the same as opening
+// it in place (a real device where the machine has one), silent when headless, and handed over
+// once.
+TEST(AudioDeviceOpeningTest, TheEarlyDeviceIsTheOneOpenedInPlace) {
+  Log::SetQuiet(true);
+  bool inPlaceSilent = true;
+  {
+    Engine engine;
+    inPlaceSilent = AudioSystem::Create(engine, /*headless=*/false)->IsSilent();
+  }
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "with a device");
+    Engine engine;
+    AudioDeviceOpening opening(headless);
+    std::unique_ptr<AudioSystem> audio = AudioSystem::Create(engine, opening);
+    EXPECT_EQ(audio->IsSilent(), headless || inPlaceSilent);
+    EXPECT_EQ(AudioSystem::Current(), audio.get());
+    EXPECT_EQ(opening.Take(), nullptr) << "a device is handed over once";
+  }
+  // Never taken: closed when the opening goes, and the device can be opened again after.
+  { AudioDeviceOpening unused(false); }
+  Engine engine;
+  EXPECT_EQ(AudioSystem::Create(engine, false)->IsSilent(), inPlaceSilent);
+  Log::SetQuiet(false);
+}
+
 struct LengthCase {
   float pitch;
   double timeScale;

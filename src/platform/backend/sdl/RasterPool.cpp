@@ -42,16 +42,9 @@ void RasterPool::Submit(Priority priority, std::function<void()> task) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
-    if (!noThreads_ && workers_.size() < static_cast<size_t>(threads_)) {
-      try {
-        workers_.emplace_back([this] { Work(); });
-      } catch (const std::system_error& e) {
-        // The system refuses threads (a process limit): what runs in the background runs here.
-        noThreads_ = workers_.empty();
-        if (!reportedNoThreads_) Log::Write(std::string("Art is rasterised without helper threads: ") + e.what());
-        reportedNoThreads_ = true;
-      }
-    }
+    // The first helper starts the next, and so on: a first frame asking for all its art at once
+    // does not wait for a dozen threads to start.
+    if (!noThreads_ && workers_.empty()) StartWorker();
     alone = noThreads_;
     if (!alone) queues_[static_cast<int>(priority)].push_back(std::move(task));
   }
@@ -83,8 +76,22 @@ bool RasterPool::RunOne(std::unique_lock<std::mutex>& lock) {
   return false;
 }
 
+void RasterPool::StartWorker() {
+  try {
+    workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error& e) {
+    // The system refuses threads (a process limit): with none, what runs in the background runs
+    // on the thread asking for it.
+    noThreads_ = workers_.empty();
+    noMoreThreads_ = true;
+    if (!reportedNoThreads_) Log::Write(std::string("Art is rasterised with fewer helper threads: ") + e.what());
+    reportedNoThreads_ = true;
+  }
+}
+
 void RasterPool::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
+  if (!stopping_ && !noMoreThreads_ && workers_.size() < static_cast<size_t>(threads_)) StartWorker();
   while (!stopping_) {
     if (!RunOne(lock)) wake_.wait(lock);
   }

@@ -39,6 +39,8 @@ class RasterPool {
 
  private:
   bool RunOne(std::unique_lock<std::mutex>& lock);
+  // Under the lock.
+  void StartWorker();
   void Work();
 
   int threads_;
@@ -50,6 +52,8 @@ class RasterPool {
   bool stopping_ = false;
   // No thread could be started: tasks run where they are submitted.
   bool noThreads_ = false;
+  // A thread was refused: no more are tried.
+  bool noMoreThreads_ = false;
   bool reportedNoThreads_ = false;
 };
 

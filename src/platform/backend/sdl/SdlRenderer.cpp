@@ -66,6 +66,8 @@ void SdlRenderer::DestroyTarget(SDL_Texture* target) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  // A run of one frame still tells the next start what to read ahead.
+  if (rememberFirstFrame_) sprites_.RememberFirstFrame();
   ReleaseTargets();
   for (auto& [key, text] : texts_) {
     if (text.texture) SDL_DestroyTexture(text.texture);
@@ -402,6 +404,11 @@ void SdlRenderer::PopClipRect() {
 
 void SdlRenderer::BeginFrame(const Color& clearColor) {
   ++frame_;
+  // Written a frame late, so the first frame is not kept from the window by a file.
+  if (rememberFirstFrame_) {
+    rememberFirstFrame_ = false;
+    sprites_.RememberFirstFrame();
+  }
   ++stats_.frames;
   if (inLayer_) EndLayer();
   Flush();
@@ -779,7 +786,7 @@ void SdlRenderer::Present() {
     SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
   }
   SDL_RenderPresent(renderer_);
-  if (++stats_.presented == 1) sprites_.RememberFirstFrame();
+  if (++stats_.presented == 1) rememberFirstFrame_ = true;
   // A window that keeps its pixels still holds the frame; others hold an older one, if any.
   windowHoldsFrame_ = backBufferAge_.Preserved() && useBackBufferAge_;
   presentedDamage_.push_front(windowDamage_);

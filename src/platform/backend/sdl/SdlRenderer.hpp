@@ -266,6 +266,8 @@ class SdlRenderer : public Renderer {
   bool useBackBufferAge_ = true;
   // What each of the last presents drew onto the window, newest first.
   std::deque<std::vector<SDL_Rect>> presentedDamage_;
+  // The first frame was presented: the art it showed is noted at the next frame's start.
+  bool rememberFirstFrame_ = false;
   std::vector<SDL_Rect> windowDamage_;
   SDL_Texture* kept_ = nullptr;
   glm::ivec2 keptSize_{0};
