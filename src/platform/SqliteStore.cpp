@@ -442,6 +442,13 @@ SqliteStore::OpenResult SqliteStore::CheckSchema(bool readOnly, std::string& rea
       return OpenResult::Damaged;
     }
     if (readOnly) return OpenResult::Ok;
+    // A new, empty file is ours: it is made straight into the WAL it will run in, with no flush
+    // to the disk. Made through the rollback journal and then turned to WAL, it took eight
+    // flushes, tens of milliseconds of a first start on a phone's storage. A power cut in these
+    // moments can only spoil a file with nothing in it, which the next start sets aside and makes
+    // again; the open sets the lasting level of safety before anything is kept in it.
+    Query(db_, "PRAGMA synchronous=OFF");
+    Query(db_, "PRAGMA journal_mode=WAL");
     rc = Query(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
     if (rc != SQLITE_OK) {
       reason = Describe(db_, rc);

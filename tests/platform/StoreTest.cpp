@@ -227,7 +227,11 @@ TEST_P(DamagedStoreFileTest, IsMovedAsideUntouchedAndTheGameStartsFresh) {
     EXPECT_EQ(ReadFile(moved), original);
     for (size_t i = 0; i < GetParam().companions.size(); ++i) {
       EXPECT_EQ(ReadFile(moved.string() + GetParam().companions[i]), originalCompanions[i]);
-      EXPECT_FALSE(fs::exists(File().string() + GetParam().companions[i]));
+      // The fresh store runs in WAL from its first commit: a companion there is its own.
+      const std::string left = File().string() + GetParam().companions[i];
+      if (fs::exists(left)) {
+        EXPECT_NE(ReadFile(left), originalCompanions[i]);
+      }
     }
     // Nothing the old file held leaks into the fresh store.
     EXPECT_FALSE(store.HasKey("coins"));
@@ -332,17 +336,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-wal"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreFileTest, AnEmptyFileIsANewStore) {
-  WriteFile(File(), "");
-  {
-    SqliteStore store(dir_);
-    EXPECT_TRUE(store.IsPersistent());
-    EXPECT_TRUE(store.MovedAsidePath().empty());
-    store.SetString("name", "Ann");
-    store.Commit();
+// No file and an empty one alike make a new store: in WAL from its first commit, keeping what
+// is committed, nothing set aside.
+TEST_F(StoreFileTest, AMissingOrEmptyFileIsANewStore) {
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "an empty file" : "no file");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
+    if (empty) WriteFile(File(), "");
+    {
+      SqliteStore store(dir_);
+      EXPECT_TRUE(store.IsPersistent());
+      EXPECT_TRUE(store.MovedAsidePath().empty());
+      store.SetString("name", "Ann");
+      store.Commit();
+    }
+    for (const std::string& name : FilesInDir()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    EXPECT_EQ(RawDb(File()).Text("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(SqliteStore(dir_).GetString("name"), "Ann");
   }
-  for (const std::string& name : FilesInDir()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
-  EXPECT_EQ(SqliteStore(dir_).GetString("name"), "Ann");
 }
 
 // --- rows written by someone else -----------------------------------------------------------------
