@@ -106,4 +106,10 @@ void RasterPool::HelpUntil(const std::function<bool()>& done) {
   }
 }
 
+void RasterPool::HelpOnce(const std::function<bool()>& ready) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (ready() || stopping_) return;
+  if (!RunOne(lock)) progress_.wait_for(lock, std::chrono::milliseconds(20));
+}
+
 }  // namespace engine

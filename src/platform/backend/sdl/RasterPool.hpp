@@ -31,6 +31,9 @@ class RasterPool {
   // empty and tasks run elsewhere. `done` is checked, under the pool's lock, after each task and
   // on every wake-up: it must be cheap and must not use the pool.
   void HelpUntil(const std::function<bool()>& done);
+  // One step of that: unless `ready()` holds, runs one queued task here or, with none queued,
+  // sleeps until a task ends elsewhere (or a little while passes). `ready` as `done` above.
+  void HelpOnce(const std::function<bool()>& ready);
   // Wakes HelpUntil callers: call when something they wait for may have happened.
   void Notify();
 

@@ -484,7 +484,7 @@ void SdlRenderer::ResolvePending() {
   std::vector<SvgSpriteCache::View> views;
   if (!tickets.empty()) {
     ++stats_.waited;
-    sprites_.Resolve(tickets, views);
+    sprites_.Resolve(tickets, views, true, [this] { ReadyTexturedDraws(); });
   }
   // The list again, with the draws that show in their places.
   ScreenFrame recorded = std::move(frame);
@@ -665,6 +665,25 @@ bool SdlRenderer::PrepareDrawing() {
   DestroyTarget(layer);
   targetLeftTop_ = {0.0f, static_cast<float>(output_.y)};
   return drawingStep_ < DrawingKinds();
+}
+
+void SdlRenderer::ReadyTexturedDraws() {
+  if (texturedReady_) return;
+  texturedReady_ = true;
+  // The driver builds its code for drawing textures on the first such draw, about 10 ms that
+  // cannot be cached; the frame's own draws then find it made. A triangle of no area changes no
+  // pixel, whatever the target.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3);
+  if (!texture) return;
+  const std::uint32_t pixels[9] = {};
+  SDL_UpdateTexture(texture, nullptr, pixels, 3 * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_Vertex none[3];
+  for (SDL_Vertex& v : none) v = SDL_Vertex{{1.0f, 1.0f}, {255, 255, 255, 255}, {0.5f, 0.5f}};
+  SDL_RenderGeometry(renderer_, texture, none, 3, nullptr, 0);
+  SDL_RenderFlush(renderer_);
+  SDL_DestroyTexture(texture);
 }
 
 bool SdlRenderer::LastFrameQuiet() const {

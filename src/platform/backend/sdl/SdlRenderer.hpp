@@ -274,6 +274,9 @@ class SdlRenderer : public Renderer {
   bool keptValid_ = false;
   bool keptFailed_ = false;
   int drawingStep_ = 0;
+  // While a frame waits for art: the driver readies its textured draws meanwhile, once.
+  void ReadyTexturedDraws();
+  bool texturedReady_ = false;
   std::vector<SDL_Rect> damage_;
   std::vector<PendingSprite> pending_;
   // The replay batch: draws of one texture, blending, filtering and clip.

@@ -609,7 +609,8 @@ SvgSpriteCache::Found SvgSpriteCache::Find(const Sprite& sprite, float pixelsPer
   return Found::Pending;
 }
 
-void SvgSpriteCache::Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views, bool drawn) {
+void SvgSpriteCache::Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views, bool drawn,
+                             const std::function<void()>& whileWaiting) {
   std::vector<Raster*> rasters;
   for (const Ticket& t : tickets) {
     Raster* r = t.clears == clears_ ? static_cast<Raster*>(t.raster) : nullptr;
@@ -617,12 +618,29 @@ void SvgSpriteCache::Resolve(const std::vector<Ticket>& tickets, std::vector<Vie
     if (r) Unpark(*r);
     if (r && r->job) Job::Hurry(r->job, RasterPool::Priority::Now);
   }
-  pool_->HelpUntil([&] {
+  // Each raster becomes a texture as soon as it is made, while the rest are still being made: a
+  // first start's frame waits for the last raster, not for the last and then every upload.
+  bool waited = false;
+  for (;;) {
+    bool all = true;
     for (Raster* r : rasters) {
-      if (r && r->job && !r->job->done) return false;
+      if (!r || !r->job) continue;
+      if (r->job->done) {
+        Finish(nullptr, *r);
+      } else {
+        all = false;
+      }
     }
-    return true;
-  });
+    if (all) break;
+    if (!waited && whileWaiting) whileWaiting();
+    waited = true;
+    pool_->HelpOnce([&] {
+      for (Raster* r : rasters) {
+        if (r && r->job && r->job->done) return true;
+      }
+      return false;
+    });
+  }
   views.clear();
   for (Raster* r : rasters) {
     View view;

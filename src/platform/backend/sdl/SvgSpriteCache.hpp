@@ -91,9 +91,11 @@ class SvgSpriteCache {
   // Without `standIns` (art drawn where it stays, a layer of stamps) no stand-in is given.
   Found Find(const Sprite& sprite, float pixelsPerSvgUnit, bool screenSpace, const glm::vec4& visible, View& view,
              Ticket& ticket, bool standIns = true);
-  // Waits until the rasters of `tickets` are made (rasterising on this thread too) and gives
-  // their views (texture null when rasterising failed). `drawn`: the frame draws them.
-  void Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views, bool drawn = true);
+  // Waits until the rasters of `tickets` are made (rasterising on this thread too, and making
+  // each a texture as it comes) and gives their views (texture null when rasterising failed).
+  // `drawn`: the frame draws them. `whileWaiting` runs once, when there is something to wait for.
+  void Resolve(const std::vector<Ticket>& tickets, std::vector<View>& views, bool drawn = true,
+               const std::function<void()>& whileWaiting = {});
   // Asks for a raster in the background (as Find would, for the `visible` part; unknown, a
   // raster made only around what shows is not asked for), with no frame waiting for it. At Idle
   // priority (art prepared ahead) nothing is asked for that would take the cache past its budget.
