@@ -41,8 +41,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
   quad_.reserve(16);
   quadIndices_.reserve(32);
   SDL_RendererInfo info{};
+  void (*flush)() = nullptr;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && SDL_GL_GetCurrentContext()) {
     const std::string name = info.name;
+    flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     if (name == "opengl") {
       detachTarget_ = reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
     } else if (name == "opengles2") {
@@ -50,6 +52,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     }
   }
   RefreshOutputSize();
+  if (flush) {
+    // The window's memory is fresh: a clear sent to the driver at once has its threads take it
+    // while the game sets up, rather than inside the first frame (about 6 ms of a start here).
+    // Nothing is presented until the first frame, which draws the whole window.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
+    flush();
+  }
 }
 
 void SdlRenderer::DestroyTarget(SDL_Texture* target) {
