@@ -223,6 +223,7 @@ int main(int argc, char* argv[]) {
     }
     std::string iconError;
     engine::Assets::Read(engine::Assets::Path(GameContent::kIconFile), displayOptions.iconSvg, iconError);
+    displayOptions.onVideoStarted = [&audioOpening] { audioOpening.Start(); };
     std::string error;
     display = engine::Display::Create(displayOptions, error);
     if (!display) {

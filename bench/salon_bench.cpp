@@ -119,6 +119,7 @@ struct Probe {
     engine::AudioDeviceOpening audioOpening(false);
     engine::DisplayOptions options;
     options.size = size;
+    options.onVideoStarted = [&audioOpening] { audioOpening.Start(); };
     std::string error;
     display = engine::Display::Create(options, error);
     if (!display) {

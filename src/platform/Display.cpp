@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -75,14 +76,13 @@ glm::ivec2 ShrinkToFit(glm::ivec2 size, glm::ivec2 usable) {
   return glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
 }
 
-void SetIcon(SDL_Window* window, const std::string& svg) {
-  if (svg.empty()) return;
-  // Window managers scale the icon down for title bars and task lists; 128 px stays sharp there.
-  SDL_Surface* icon = SvgRasteriser::Rasterise(svg, 128, 128, 1);
-  if (!icon) return;
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
-}
+struct FreeSurface {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// Window managers scale the icon down for title bars and task lists; 128 px stays sharp there.
+SurfacePtr MakeIcon(const std::string& svg) { return SurfacePtr(svg.empty() ? nullptr : SvgRasteriser::Rasterise(svg, 128, 128, 1)); }
 
 }  // namespace
 
@@ -125,6 +125,17 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
   // on X11 can fork (the desktop bus is launched when no session has one), and a child forked
   // while a worker allocates may wait forever on the allocator's lock before it execs.
   FontLibrary::Instance().DiscoverInBackground();
+  if (options.onVideoStarted) options.onVideoStarted();
+  // The icon is drawn while the window is made (the thread is joined on every way out).
+  SurfacePtr icon;
+  std::jthread iconMaker;
+  if (!options.iconSvg.empty()) {
+    try {
+      iconMaker = std::jthread([&icon, &options] { icon = MakeIcon(options.iconSvg); });
+    } catch (const std::system_error&) {
+      icon = MakeIcon(options.iconSvg);
+    }
+  }
   const std::filesystem::path cache = options.rasterCacheDir ? *options.rasterCacheDir : CacheDir::Resolve();
   auto rasters = std::make_shared<RasterDiskCache>(cache.empty() ? cache : cache / "rasters");
   rasters->Preload();
@@ -157,7 +168,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = std::string("The game window could not be created (") + SDL_GetError() + ")." + advice;
     return nullptr;
   }
-  SetIcon(impl->window, options.iconSvg);
+  if (iconMaker.joinable()) iconMaker.join();
+  if (icon) SDL_SetWindowIcon(impl->window, icon.get());
   std::string failures;
   // Naming the driver turns SDL's command batching off unless asked for; with it, state changes
   // and draws are sent to GL together at the next flush instead of one by one.

@@ -32,6 +32,10 @@ struct DisplayOptions {
   // Where rasterised art is kept between runs: unset, the user's cache directory (CacheDir);
   // an empty path keeps nothing (tests).
   std::optional<std::filesystem::path> rasterCacheDir;
+  // Runs once video has started, before the window is made: work of the caller's that may run
+  // beside the making of the window starts here. Not sooner: starting video on X11 can fork,
+  // and the child may hang on a lock a thread of ours held at that moment.
+  std::function<void()> onVideoStarted;
 };
 
 // The game window and its renderer (SDL2 with the opengl or opengles2 backend, which give the

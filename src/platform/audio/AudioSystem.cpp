@@ -18,8 +18,11 @@ std::vector<AudioSystem*>& LiveSystems() {
 }
 }  // namespace
 
-AudioDeviceOpening::AudioDeviceOpening(bool headless) {
-  if (headless) return;
+AudioDeviceOpening::~AudioDeviceOpening() { Wait(); }
+
+void AudioDeviceOpening::Start() {
+  if (headless_ || started_) return;
+  started_ = true;
   try {
     thread_ = std::thread([this] { backend_ = OpenALAudioBackend::OpenDevice(); });
   } catch (const std::system_error&) {
@@ -27,13 +30,15 @@ AudioDeviceOpening::AudioDeviceOpening(bool headless) {
   }
 }
 
-AudioDeviceOpening::~AudioDeviceOpening() { Wait(); }
-
 void AudioDeviceOpening::Wait() {
   if (thread_.joinable()) thread_.join();
 }
 
 std::unique_ptr<AudioBackend> AudioDeviceOpening::Take() {
+  if (!started_ && !headless_) {
+    started_ = true;
+    backend_ = OpenALAudioBackend::OpenDevice();
+  }
   Wait();
   return std::move(backend_);
 }

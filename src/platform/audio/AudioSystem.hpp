@@ -14,9 +14,12 @@ class Engine;
 
 // The sound device, opened on a thread of its own while the caller goes on to make the window: a
 // sound server can take tens of milliseconds to answer, and the first frame need not wait for
-// it. Made before the window, handed to AudioSystem::Create after it:
+// it. Made before the window, started once video has started (DisplayOptions::onVideoStarted:
+// the thread loads the sound libraries, which must not happen while video start forks), handed
+// to AudioSystem::Create after:
 //
 //   engine::AudioDeviceOpening opening(headless);
+//   options.onVideoStarted = [&] { opening.Start(); };
 //   ... the window ...
 //   auto audio = engine::AudioSystem::Create(eng, opening);
 //
@@ -24,29 +27,27 @@ class Engine;
 // process: Wait() before writing an error of your own to stderr.
 class AudioDeviceOpening {
  public:
-  // Nothing is opened when `headless`. Where no thread can start, the device opens here.
-  explicit AudioDeviceOpening(bool headless);
+  // Nothing is ever opened when `headless`.
+  explicit AudioDeviceOpening(bool headless) : headless_(headless) {}
   // Waits for the opening; a device never taken is closed.
   ~AudioDeviceOpening();
   AudioDeviceOpening(const AudioDeviceOpening&) = delete;
   AudioDeviceOpening& operator=(const AudioDeviceOpening&) = delete;
 
+  // Starts opening the device on its own thread (here, where no thread can start). Once only.
+  void Start();
   void Wait();
-  // The opened device, or null (headless, no device, or taken already).
+  // The opened device, or null (headless, no device, or taken already). Opens it here when
+  // Start() was never called.
   std::unique_ptr<AudioBackend> Take();
 
  private:
+  bool headless_;
+  bool started_ = false;
   std::thread thread_;
   std::unique_ptr<AudioBackend> backend_;
 };
 
-// The engine's sound: owns the backend, joins the frame loop (AfterLateUpdate: hands every
-// source's fields to its voice, then lets the backend keep its time) and is the one AudioSources
-// play on. One-call set-up, kept alive for the whole run and destroyed before its engine:
-//
-//   auto audio = engine::AudioSystem::Create(eng, headless);
-//
-// Current() is the most recently made system that is still alive.
 class AudioSystem final : public EngineSystem {
  public:
   // Tries the OpenAL device unless `headless`; with no device (or headless) the silent backend

@@ -55,8 +55,8 @@ TEST_F(AudioFixture, HeadlessRunsUseTheSilentBackend) {
 }
 
 // The device opened while the window is made is the one the system plays on: the same as opening
-// it in place (a real device where the machine has one), silent when headless, and handed over
-// once.
+// it in place (a real device where the machine has one), silent when headless, opened in place
+// when never started, and handed over once.
 TEST(AudioDeviceOpeningTest, TheEarlyDeviceIsTheOneOpenedInPlace) {
   Log::SetQuiet(true);
   bool inPlaceSilent = true;
@@ -64,17 +64,25 @@ TEST(AudioDeviceOpeningTest, TheEarlyDeviceIsTheOneOpenedInPlace) {
     Engine engine;
     inPlaceSilent = AudioSystem::Create(engine, /*headless=*/false)->IsSilent();
   }
-  for (const bool headless : {true, false}) {
-    SCOPED_TRACE(headless ? "headless" : "with a device");
+  struct Case {
+    const char* name;
+    bool headless, start;
+  };
+  for (const Case& c : {Case{"headless", true, true}, Case{"started", false, true}, Case{"never started", false, false}}) {
+    SCOPED_TRACE(c.name);
     Engine engine;
-    AudioDeviceOpening opening(headless);
+    AudioDeviceOpening opening(c.headless);
+    if (c.start) opening.Start();
     std::unique_ptr<AudioSystem> audio = AudioSystem::Create(engine, opening);
-    EXPECT_EQ(audio->IsSilent(), headless || inPlaceSilent);
+    EXPECT_EQ(audio->IsSilent(), c.headless || inPlaceSilent);
     EXPECT_EQ(AudioSystem::Current(), audio.get());
     EXPECT_EQ(opening.Take(), nullptr) << "a device is handed over once";
   }
   // Never taken: closed when the opening goes, and the device can be opened again after.
-  { AudioDeviceOpening unused(false); }
+  {
+    AudioDeviceOpening unused(false);
+    unused.Start();
+  }
   Engine engine;
   EXPECT_EQ(AudioSystem::Create(engine, false)->IsSilent(), inPlaceSilent);
   Log::SetQuiet(false);
