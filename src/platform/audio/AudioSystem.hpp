@@ -48,6 +48,13 @@ class AudioDeviceOpening {
   std::unique_ptr<AudioBackend> backend_;
 };
 
+// The engine's sound: owns the backend, joins the frame loop (AfterLateUpdate: hands every
+// source's fields to its voice, then lets the backend keep its time) and is the one AudioSources
+// play on. One-call set-up, kept alive for the whole run and destroyed before its engine:
+//
+//   auto audio = engine::AudioSystem::Create(eng, headless);
+//
+// Current() is the most recently made system that is still alive.
 class AudioSystem final : public EngineSystem {
  public:
   // Tries the OpenAL device unless `headless`; with no device (or headless) the silent backend
