@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "RenderFixture.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SpriteMask.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/backend/sdl/SdlRenderer.hpp"
 
 namespace engine::test {
@@ -136,12 +138,18 @@ class DisplayBareX : public DisplayTest {
     ASSERT_FALSE(digits.empty()) << "Xvfb reported no display within " << kServerStartMs / 1000 << " s";
     number_ = std::atoi(digits.c_str());
   }
+  // As the game opens its window: with an icon, and the sound device opening beside it.
   virtual DisplayOptions WindowOptions() const {
     DisplayOptions options;
     options.size = {360, 640};
     options.vsync = false;
+    options.iconSvg = kIcon;
+    options.onVideoStarted = [opening = audio_.get()] { opening->Start(); };
     return options;
   }
+  static constexpr const char* kIcon =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><circle cx='8' cy='8' r='7' fill='#e58'/></svg>";
+  std::unique_ptr<AudioDeviceOpening> audio_ = std::make_unique<AudioDeviceOpening>(false);
   // Frames shown on the screen, with the window's events read between them.
   void Present(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -278,6 +286,32 @@ TEST_F(DisplayBareXFullscreen, AWindowOpenedFullscreenCoversTheScreen) {
   EXPECT_EQ(size, glm::ivec2(1280, 720));
   EXPECT_TRUE(At({1278.0f, 718.0f}).Near(kBackground));
   EXPECT_TRUE(At({1.0f, 1.0f}).Near(kBackground));
+}
+
+// What the caller starts beside the window starts once, before the window is made; an icon that
+// cannot be drawn leaves the platform's own, and the window opens all the same.
+TEST(DisplayStart, TheCallersWorkStartsOnceAndABrokenIconIsNoFailure) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  for (const char* icon : {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'><rect width='4' height='4'/></svg>",
+                           "not an svg at all", ""}) {
+    SCOPED_TRACE(icon);
+    DisplayOptions options;
+    options.size = {120, 200};
+    options.vsync = false;
+    options.rasterCacheDir = std::filesystem::path();
+    options.iconSvg = icon;
+    int started = 0;
+    bool windowBefore = false;
+    options.onVideoStarted = [&] {
+      ++started;
+      windowBefore = SDL_GetKeyboardFocus() != nullptr || SDL_GL_GetCurrentWindow() != nullptr;
+    };
+    std::string error;
+    std::unique_ptr<Display> display = Display::Create(options, error);
+    if (!display) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(windowBefore) << "the window existed before the caller's work started";
+  }
 }
 
 TEST_F(DisplayTest, AHiddenWindowRunsNoFrameUntilItIsSeenAgain) {
