@@ -45,7 +45,9 @@ TEST_F(ShareTest, TheResultsShareSavesTheScreenWithTheFixedMessageAndSaysWhere) 
   EXPECT_EQ(rgba[4 * 7], 7);
   EXPECT_EQ(rgba[4 * 7 + 3], 255);
 
-  EXPECT_TRUE(BannerSays("SAVED TO YOUR ALBUM"));
+  // The picture is on the disk a moment before its worker is done: the banner comes on the
+  // frame after that.
+  EXPECT_TRUE(FramesUntil([&] { return BannerSays("SAVED TO YOUR ALBUM"); }));
   EXPECT_EQ(UIBanner::Instance->detail->text, "album/nail_salon_20240307_090512.png");
   // The press is reported first.
   bool reported = false;
