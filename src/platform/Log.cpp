@@ -5,6 +5,11 @@
 #include <mutex>
 #include <string>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <SDL.h>
 
 #include "platform/RotatingFile.hpp"
@@ -17,6 +22,10 @@ struct LogState {
   RotatingFile file;
   bool quiet = false;
   bool verbose = false;
+  // While a hush points the process's stderr elsewhere, the log's own lines go to the real one,
+  // kept here; -1 when nothing is hushed.
+  int realStderr = -1;
+  int hushes = 0;
   SDL_LogOutputFunction systemOutput = nullptr;
   void* systemData = nullptr;
 };
@@ -36,8 +45,22 @@ void SDLCALL Output(void*, int category, SDL_LogPriority priority, const char* m
 #else
     (void)category;
     (void)priority;
-    std::fputs(message, stderr);
-    std::fputc('\n', stderr);
+#if defined(__unix__)
+    if (s.realStderr >= 0) {
+      std::string line(message);
+      line += '\n';
+      // A short write to a terminal or a pipe is finished; an error drops the line (as stdio would).
+      for (std::size_t done = 0; done < line.size();) {
+        const ssize_t n = ::write(s.realStderr, line.data() + done, line.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+    } else
+#endif
+    {
+      std::fputs(message, stderr);
+      std::fputc('\n', stderr);
+    }
 #endif
   }
   if (s.file.IsOpen()) {
@@ -104,6 +127,36 @@ void Log::SetQuiet(bool quiet) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.quiet = quiet;
+}
+
+Log::StderrHush::StderrHush() {
+  EnsureInstalled();
+#if defined(__unix__)
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.hushes++ > 0) return;
+  std::fflush(stderr);
+  const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && devNull >= 0 && dup2(devNull, STDERR_FILENO) >= 0) {
+    s.realStderr = saved;
+  } else if (saved >= 0) {
+    close(saved);
+  }
+  if (devNull >= 0) close(devNull);
+#endif
+}
+
+Log::StderrHush::~StderrHush() {
+#if defined(__unix__)
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (--s.hushes > 0 || s.realStderr < 0) return;
+  std::fflush(stderr);
+  dup2(s.realStderr, STDERR_FILENO);
+  close(s.realStderr);
+  s.realStderr = -1;
+#endif
 }
 
 }  // namespace engine

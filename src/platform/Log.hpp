@@ -22,6 +22,18 @@ class Log {
   static void SetFile(const std::filesystem::path& dir);
   // Silences stderr (tests that expect noise); the file, when set, still receives every line.
   static void SetQuiet(bool quiet);
+
+  // Hushes libraries that print on their own (a sound stack probing for a device that isn't
+  // there) by pointing the process's stderr at /dev/null while it lives. The log's own lines,
+  // from any thread, still reach the real stderr: other threads go on logging meanwhile.
+  // Hushes may overlap; the last to go restores stderr.
+  class StderrHush {
+   public:
+    StderrHush();
+    ~StderrHush();
+    StderrHush(const StderrHush&) = delete;
+    StderrHush& operator=(const StderrHush&) = delete;
+  };
 };
 
 }  // namespace engine

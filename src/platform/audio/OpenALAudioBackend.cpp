@@ -2,14 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <unordered_map>
-
-#if defined(__unix__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -102,39 +96,12 @@ void SetUpFlatMix() {
 }
 }  // namespace
 
-// The sound stack below OpenAL prints several lines of its own while it probes for a device
-// that isn't there; the player gets our one line instead.
-class QuietStderr {
- public:
-  QuietStderr() {
-#if defined(__unix__)
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
-    if (devNull >= 0) close(devNull);
-#endif
-  }
-  ~QuietStderr() {
-#if defined(__unix__)
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-#endif
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::OpenDevice() {
   ALCdevice* device = nullptr;
   {
-    QuietStderr quiet;
+    // The sound stack below OpenAL prints several lines of its own while it probes for a device
+    // that isn't there; the player gets our one line instead.
+    Log::StderrHush hush;
     device = alcOpenDevice(nullptr);
   }
   if (!device) {
