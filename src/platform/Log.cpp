@@ -1,5 +1,6 @@
 #include "platform/Log.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
@@ -52,6 +53,7 @@ void SDLCALL Output(void*, int category, SDL_LogPriority priority, const char* m
       // A short write to a terminal or a pipe is finished; an error drops the line (as stdio would).
       for (std::size_t done = 0; done < line.size();) {
         const ssize_t n = ::write(s.realStderr, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
       }
