@@ -24,7 +24,8 @@ class Engine;
 //   auto audio = engine::AudioSystem::Create(eng, opening);
 //
 // While the device opens, the sound stack's own complaints on stderr are silenced for the whole
-// process: Wait() before writing an error of your own to stderr.
+// process (Log::StderrHush): the log's lines still get through, but Wait() before writing an
+// error of your own straight to stderr.
 class AudioDeviceOpening {
  public:
   // Nothing is ever opened when `headless`.
