@@ -183,6 +183,58 @@ TEST_F(RenderMaskTest, StampsAddedFrameByFrameLookAsIfDrawnAtOnce) {
   EXPECT_TRUE(AtWorld({-0.6f, -0.6f}).Near(Color(0.46f, 0.32f, 0.74f, 1.0f)));
 }
 
+// Layers take turns at one scratch for their masks' alpha: two runs of the disc (paint, a gloss
+// between, a top coat: the same mask in the same place) and a square nail beside it gain
+// stamps frame by frame, alone and together, and look as if all were drawn at once.
+TEST_F(RenderMaskTest, LayersOfOneMaskAndOfAnotherTakeTurnsAtTheirMasks) {
+  SpriteRenderer& gloss = AddSprite("white.svg", {2.6f, -4.0f, 0.0f}, {0.3f, 0.3f, 1.0f});
+  gloss.color = kBlue;
+  gloss.orderInLayer = 1;
+  GameObject& square = engine->scene().CreateObject("square");
+  square.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+  square.AddComponent<SpriteMask>(Sprite{"white.svg"});  // 1 x 1 world
+  Draw();
+  struct Stamp {
+    Transform* parent;
+    int order;
+    glm::vec2 at;  // local to the parent
+  };
+  const Stamp paint{&nail->transform(), 0, {}}, topCoat{&nail->transform(), 2, {}}, squareNail{&square.transform(), 3, {}};
+  // Per frame, the stamps it adds; some reach past their mask's edge.
+  const std::vector<std::vector<Stamp>> frames = {
+      {{paint.parent, paint.order, {0.2f, 0.1f}}},
+      {{topCoat.parent, topCoat.order, {-0.3f, 0.3f}}},
+      {{squareNail.parent, squareNail.order, {0.4f, 0.0f}}, {squareNail.parent, squareNail.order, {-0.38f, 0.38f}}},
+      // Over the disc's rim, where the square's mask, just drawn whole, is opaque.
+      {{paint.parent, paint.order, {-0.25f, 0.25f}}, {squareNail.parent, squareNail.order, {-0.2f, 0.45f}}},
+      {{paint.parent, paint.order, {0.45f, -0.1f}}},
+      {{topCoat.parent, topCoat.order, {0.1f, -0.45f}}, {paint.parent, paint.order, {-0.4f, -0.2f}}},
+      {{squareNail.parent, squareNail.order, {0.0f, -0.3f}}, {topCoat.parent, topCoat.order, {0.35f, 0.35f}}},
+  };
+  int serial = 0;
+  for (const std::vector<Stamp>& frame : frames) {
+    for (const Stamp& s : frame) {
+      SpriteRenderer& added = AddSprite("disc.svg", {s.at, 0.0f}, {0.35f, 0.35f, 1.0f}, s.parent);
+      added.maskInteraction = MaskInteraction::VisibleInsideMask;
+      added.orderInLayer = s.order;
+      added.color = serial++ % 2 ? Color(0.1f, 0.2f, 0.9f, 0.6f) : Color(0.1f, 0.8f, 0.3f, 0.8f);
+    }
+    Draw();
+  }
+  const std::vector<std::uint8_t> incremental = pixels;
+  renders = std::make_unique<RenderSystem>(display->renderer());
+  Draw();
+  ASSERT_EQ(pixels.size(), incremental.size());
+  int differing = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) differing += std::abs(pixels[i] - incremental[i]) > 2;
+  EXPECT_EQ(differing, 0);
+  // Each mask still clips its own layers: the disc's corner and the square's stay background.
+  EXPECT_TRUE(AtWorld({0.9f, -0.9f}).Near(kBackground));
+  EXPECT_TRUE(AtWorld({0.65f, 2.6f}).Near(kBackground));
+  EXPECT_FALSE(AtWorld({0.45f, 2.6f}).Near(kBackground));
+  EXPECT_FALSE(AtWorld({-0.42f, 3.02f}).Near(kBackground)) << "the square's corner, outside any disc";
+}
+
 // Framebuffer objects of the GL driver that still hold a texture no longer alive (deleted while
 // attached, so the driver cannot free it); -1 when the renderer is not on GL.
 int TexturesHeldByFramebuffers(SDL_Renderer* renderer) {

@@ -88,9 +88,10 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::ReleaseTargets() {
   Flush();
   for (auto& [id, layer] : layers_) {
-    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) DestroyTarget(t);
+    for (SDL_Texture* t : {layer.content, layer.result}) DestroyTarget(t);
   }
   layers_.clear();
+  ReleaseMaskScratch();
   DestroyTarget(kept_);
   kept_ = nullptr;
   keptValid_ = false;
@@ -116,7 +117,8 @@ void SdlRenderer::Invalidate() {
 
 size_t SdlRenderer::TargetBytes() const {
   size_t bytes = kept_ ? static_cast<size_t>(keptSize_.x) * static_cast<size_t>(keptSize_.y) * 4u : 0u;
-  for (const auto& [id, layer] : layers_) bytes += static_cast<size_t>(layer.capacity.x) * static_cast<size_t>(layer.capacity.y) * 12u;
+  for (const auto& [id, layer] : layers_) bytes += static_cast<size_t>(layer.capacity.x) * static_cast<size_t>(layer.capacity.y) * 8u;
+  if (maskScratch_) bytes += static_cast<size_t>(scratchCapacity_.x) * static_cast<size_t>(scratchCapacity_.y) * 4u;
   return bytes;
 }
 
@@ -852,17 +854,17 @@ bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size, bool& made) {
   const long long fittingArea = static_cast<long long>(fitting.x) * fitting.y;
   const long long capacityArea = static_cast<long long>(layer.capacity.x) * layer.capacity.y;
   // A layer keeps its size while the mask shrinks a little, and gives it up once it would fit
-  // four times over (a zoom back out of a finger): three textures of a zoomed nail held after
+  // four times over (a zoom back out of a finger): two textures of a zoomed nail held after
   // the zoom are megabytes of nothing.
   const bool fits = size.x <= layer.capacity.x && size.y <= layer.capacity.y;
   if (layer.content && fits && capacityArea <= kLayerSlack * fittingArea) return true;
-  for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
+  for (SDL_Texture** t : {&layer.content, &layer.result}) {
     DestroyTarget(*t);
     *t = nullptr;
   }
   const glm::ivec2 capacity = fits ? fitting : glm::max(fitting, layer.capacity);
   made = true;
-  for (SDL_Texture** t : {&layer.content, &layer.mask, &layer.result}) {
+  for (SDL_Texture** t : {&layer.content, &layer.result}) {
     *t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, capacity.x, capacity.y);
     if (!*t) {
       Log::Write(std::string("Mask layer texture could not be created: ") + SDL_GetError());
@@ -874,6 +876,57 @@ bool SdlRenderer::EnsureLayer(Layer& layer, glm::ivec2 size, bool& made) {
   layer.capacity = capacity;
   layer.maskValid = false;
   return true;
+}
+
+bool SdlRenderer::MaskInScratch(const Layer& layer, std::uint64_t signature, const std::vector<MaskShape>& masks, const SDL_Rect& area) {
+  // As large as the largest layer, each side: one scratch serves them all without being made
+  // again as they take turns, and follows them down once it would hold the largest four times.
+  glm::ivec2 largest(0);
+  for (const auto& [id, other] : layers_) largest = glm::max(largest, other.capacity);
+  const long long largestArea = static_cast<long long>(largest.x) * largest.y;
+  const long long scratchArea = static_cast<long long>(scratchCapacity_.x) * scratchCapacity_.y;
+  const bool fits = layer.rect.z <= scratchCapacity_.x && layer.rect.w <= scratchCapacity_.y;
+  if (!maskScratch_ || !fits || scratchArea > kLayerSlack * largestArea) {
+    ReleaseMaskScratch();
+    const glm::ivec2 capacity = glm::max(largest, glm::ivec2(layer.rect.z, layer.rect.w));
+    maskScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, capacity.x, capacity.y);
+    if (!maskScratch_) {
+      Log::Write(std::string("Mask texture could not be created: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(maskScratch_, SDL_ScaleModeNearest);
+    TextureTag::Tag(maskScratch_, false);
+    scratchCapacity_ = capacity;
+  }
+  SDL_Rect draw = area;
+  if (scratchSignature_ == signature && !SDL_RectEmpty(&scratchHolds_)) {
+    SDL_Rect both{};
+    SDL_UnionRect(&scratchHolds_, &area, &both);
+    // Already there: nothing to draw.
+    if (SDL_RectEquals(&both, &scratchHolds_)) return true;
+    draw = both;
+  }
+  // Clearing and drawing only `draw` leaves the rest as it was: the clip rectangle bounds the
+  // draws, and a fill (unlike a clear) keeps to it.
+  BindTarget(maskScratch_, layer.rect);
+  SDL_RenderSetClipRect(renderer_, &draw);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer_, &draw);
+  for (const MaskShape& shape : masks) DrawSprite(shape.sprite, shape.toScreen, DrawParams{});
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  scratchSignature_ = signature;
+  scratchHolds_ = draw;
+  return true;
+}
+
+void SdlRenderer::ReleaseMaskScratch() {
+  Flush();
+  DestroyTarget(maskScratch_);
+  maskScratch_ = nullptr;
+  scratchCapacity_ = {0, 0};
+  scratchHolds_ = SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlRenderer::BindTarget(SDL_Texture* target, glm::ivec4 rect) {
@@ -933,28 +986,25 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   }
   Flush();
   inLayer_ = true;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  // 1. The union of the masks' alpha, unless the mask texture already holds it. A new mask
-  // changes the whole result; the same mask only the pixels drawn since it was last applied.
+  // A new mask changes the whole result; the same mask only the pixels drawn since it was last
+  // applied.
   SDL_Rect area = layer.dirty;
   if (!layer.maskValid || layer.maskSignature != signature) {
-    BindTarget(layer.mask, layer.rect);
-    SDL_RenderClear(renderer_);
-    for (const MaskShape& shape : masks) DrawSprite(shape.sprite, shape.toScreen, DrawParams{});
     layer.maskSignature = signature;
     layer.maskValid = true;
     area = whole;
   }
   layer.dirty = SDL_Rect{0, 0, 0, 0};
+  // 1. The union of the masks' alpha over `area`, in the scratch (unless it holds it already).
   // 2. result = content × mask alpha (or × its inverse), over `area`: the unmasked copy
   // replaces those pixels outright, so nothing needs clearing first.
-  if (!SDL_RectEmpty(&area)) {
+  if (!SDL_RectEmpty(&area) && MaskInScratch(layer, signature, masks, area)) {
     BindTarget(layer.result, layer.rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(layer.content, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, layer.content, &area, &area);
-    SDL_SetTextureBlendMode(layer.mask, inside ? keepInside_ : keepOutside_);
-    SDL_RenderCopy(renderer_, layer.mask, &area, &area);
+    SDL_SetTextureBlendMode(maskScratch_, inside ? keepInside_ : keepOutside_);
+    SDL_RenderCopy(renderer_, maskScratch_, &area, &area);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   inLayer_ = false;
@@ -998,13 +1048,15 @@ void SdlRenderer::ReleaseLayer(int id) {
   if (it == layers_.end()) return;
   Flush();
   if (drawingInto_ == &it->second) EndLayer();
-  for (SDL_Texture* t : {it->second.content, it->second.mask, it->second.result}) DestroyTarget(t);
+  for (SDL_Texture* t : {it->second.content, it->second.result}) DestroyTarget(t);
   layers_.erase(it);
+  if (layers_.empty()) ReleaseMaskScratch();
 }
 
 void SdlRenderer::OnTargetsReset() {
   Flush();
   for (auto& [id, layer] : layers_) layer.maskValid = false;
+  scratchHolds_ = SDL_Rect{0, 0, 0, 0};
   ++contentEpoch_;
   // The kept copy of the screen is a render target too.
   Invalidate();
@@ -1030,11 +1082,15 @@ void SdlRenderer::ForgetLayerPixels() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   for (auto& [id, layer] : layers_) {
-    for (SDL_Texture* t : {layer.content, layer.mask, layer.result}) {
+    for (SDL_Texture* t : {layer.content, layer.result}) {
       if (!t) continue;
       SDL_SetRenderTarget(renderer_, t);
       SDL_RenderClear(renderer_);
     }
+  }
+  if (maskScratch_) {
+    SDL_SetRenderTarget(renderer_, maskScratch_);
+    SDL_RenderClear(renderer_);
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -142,11 +142,11 @@ class SdlRenderer : public Renderer {
  private:
   struct Layer {
     SDL_Texture* content = nullptr;
-    SDL_Texture* mask = nullptr;
     SDL_Texture* result = nullptr;
     glm::ivec2 capacity{0};
     glm::ivec4 rect{0};
-    // What `mask` holds, so a layer that only gained stamps does not redraw its masks.
+    // The masks `result` was last masked with: a layer that only gained stamps re-masks just
+    // the stamps' pixels, one with new masks all of them.
     std::uint64_t maskSignature = 0;
     bool maskValid = false;
     // The part of `content` drawn since `result` was last masked (layer pixels, y down; empty
@@ -190,6 +190,10 @@ class SdlRenderer : public Renderer {
   bool EnsureLayer(Layer& layer, glm::ivec2 size, bool& made);
   // How many times the area a layer needs its textures may hold before they are made smaller.
   static constexpr long long kLayerSlack = 4;
+  // Makes the mask scratch hold `layer`'s masks (`signature`) over `area` (layer pixels), drawing
+  // them where it does not yet; false when it cannot be made.
+  bool MaskInScratch(const Layer& layer, std::uint64_t signature, const std::vector<MaskShape>& masks, const SDL_Rect& area);
+  void ReleaseMaskScratch();
   // Widens the layer's dirty rect by the queued triangles' bounds.
   void MarkDirty(Layer& layer) const;
   void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
@@ -235,6 +239,14 @@ class SdlRenderer : public Renderer {
   bool inLayer_ = false;
   std::vector<SDL_Rect> clips_;  // screen-space clip stack, SDL orientation, already intersected
   std::unordered_map<int, Layer> layers_;
+  // The masks' alpha is drawn into one scratch texture shared by every layer, as large as the
+  // largest layer, not kept per layer: a nail's paint, pattern and top coat are three layers of
+  // one mask, and it is redrawn cheaply over the few pixels a stamp re-masks. It holds the masks
+  // of `scratchSignature_` over `scratchHolds_` (layer pixels; empty: nothing).
+  SDL_Texture* maskScratch_ = nullptr;
+  glm::ivec2 scratchCapacity_{0};
+  std::uint64_t scratchSignature_ = 0;
+  SDL_Rect scratchHolds_{0, 0, 0, 0};
   // The layer between BeginLayer and EndLayer: every batch flushed into it widens its dirty rect.
   Layer* drawingInto_ = nullptr;
   std::unordered_map<std::string, TextTexture> texts_;
