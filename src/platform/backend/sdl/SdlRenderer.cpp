@@ -998,7 +998,13 @@ void SdlRenderer::ApplyLayerMask(int id, const std::vector<MaskShape>& masks, bo
   // 1. The union of the masks' alpha over `area`, in the scratch (unless it holds it already).
   // 2. result = content × mask alpha (or × its inverse), over `area`: the unmasked copy
   // replaces those pixels outright, so nothing needs clearing first.
-  if (!SDL_RectEmpty(&area) && MaskInScratch(layer, signature, masks, area)) {
+  if (!SDL_RectEmpty(&area) && !MaskInScratch(layer, signature, masks, area)) {
+    // Without the masks the result stays as it was, and the layer is masked whole when it is
+    // next masked.
+    layer.maskValid = false;
+    area = SDL_Rect{0, 0, 0, 0};
+  }
+  if (!SDL_RectEmpty(&area)) {
     BindTarget(layer.result, layer.rect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(layer.content, SDL_BLENDMODE_NONE);
