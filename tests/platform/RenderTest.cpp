@@ -110,6 +110,18 @@ class RenderMaskTest : public RenderFixture {
     stamp->maskInteraction = MaskInteraction::VisibleInsideMask;
     stamp->color = kRed;
   }
+  // Bytes of the frame just drawn that differ from the same scene drawn by a fresh render
+  // system, which has no layer to append to and draws every stamp into a cleared layer (-1 when
+  // the frames differ in size). The fresh frame is left in `pixels`.
+  int DifferingFromAFreshDraw() {
+    const std::vector<std::uint8_t> incremental = pixels;
+    renders = std::make_unique<RenderSystem>(display->renderer());
+    Draw();
+    if (pixels.size() != incremental.size()) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differing += std::abs(pixels[i] - incremental[i]) > 2;
+    return differing;
+  }
   GameObject* nail = nullptr;
   SpriteRenderer* stamp = nullptr;
 };
@@ -171,14 +183,7 @@ TEST_F(RenderMaskTest, StampsAddedFrameByFrameLookAsIfDrawnAtOnce) {
     s.color = i % 2 ? Color(0.1f, 0.2f, 0.9f, 0.6f) : Color(0.1f, 0.8f, 0.3f, 0.8f);
     Draw();
   }
-  const std::vector<std::uint8_t> incremental = pixels;
-  // A fresh render system has no layer to append to: it draws every stamp into a cleared layer.
-  renders = std::make_unique<RenderSystem>(display->renderer());
-  Draw();
-  ASSERT_EQ(pixels.size(), incremental.size());
-  int differing = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) differing += std::abs(pixels[i] - incremental[i]) > 2;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromAFreshDraw(), 0);
   // The last stamp (blue at 0.6 over the half-transparent red) is there.
   EXPECT_TRUE(AtWorld({-0.6f, -0.6f}).Near(Color(0.46f, 0.32f, 0.74f, 1.0f)));
 }
@@ -221,13 +226,7 @@ TEST_F(RenderMaskTest, LayersOfOneMaskAndOfAnotherTakeTurnsAtTheirMasks) {
     }
     Draw();
   }
-  const std::vector<std::uint8_t> incremental = pixels;
-  renders = std::make_unique<RenderSystem>(display->renderer());
-  Draw();
-  ASSERT_EQ(pixels.size(), incremental.size());
-  int differing = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) differing += std::abs(pixels[i] - incremental[i]) > 2;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromAFreshDraw(), 0);
   // Each mask still clips its own layers: the disc's corner and the square's stay background.
   EXPECT_TRUE(AtWorld({0.9f, -0.9f}).Near(kBackground));
   EXPECT_TRUE(AtWorld({0.65f, 2.6f}).Near(kBackground));
