@@ -196,7 +196,6 @@ int main(int argc, char* argv[]) {
     std::cerr << "nail-salon: " << contentError << "\n";
     return 1;
   }
-  GameContent::PrepareLaunchSounds();
 
   const engine::DataDir::Result dataDir = engine::DataDir::Resolve(o.dataDir);
   if (dataDir.Ok()) {
@@ -207,7 +206,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<engine::Store> store = OpenStore(dataDir);
   engine::Store& settings = *store;
 
-  // The sound device opens while the window is made.
+  // The sound device opens, and the menu's music is made, while the window's renderer is made.
   engine::AudioDeviceOpening audioOpening(o.headless);
   // The display (or the headless renderer) and the render system outlive the engine.
   std::unique_ptr<engine::Display> display;
@@ -223,7 +222,10 @@ int main(int argc, char* argv[]) {
     }
     std::string iconError;
     engine::Assets::Read(engine::Assets::Path(GameContent::kIconFile), displayOptions.iconSvg, iconError);
-    displayOptions.onVideoStarted = [&audioOpening] { audioOpening.Start(); };
+    displayOptions.onWindowMade = [&audioOpening] {
+      audioOpening.Start();
+      GameContent::PrepareLaunchSounds();
+    };
     std::string error;
     display = engine::Display::Create(displayOptions, error);
     if (!display) {
@@ -233,6 +235,8 @@ int main(int argc, char* argv[]) {
     }
     // With a known last frame only that one is read back; otherwise every frame is kept.
     if (!o.screenshot.empty() && o.frames < 0) display->SetCaptureEveryFrame(true);
+  } else {
+    GameContent::PrepareLaunchSounds();
   }
   engine::RenderSystem renders(display ? display->renderer() : headlessRenderer);
 

@@ -109,7 +109,6 @@ struct Probe {
     }
     engine::ReturnLargeBlocksWhenFreed();
     engine::Display::ChooseSoftwareRendererThreads(static_cast<int>(std::thread::hardware_concurrency()));
-    GameContent::PrepareLaunchSounds();
     const bool phases = std::getenv("SALON_BENCH_PHASES") != nullptr;
     const long long t0 = MonotonicNs();
     if (phases) std::fprintf(stderr, "t0_ns %lld\n", t0);
@@ -119,7 +118,11 @@ struct Probe {
     engine::AudioDeviceOpening audioOpening(false);
     engine::DisplayOptions options;
     options.size = size;
-    options.onVideoStarted = [&audioOpening] { audioOpening.Start(); };
+    // As the game starts: the sound device and the menu's music beside the renderer's making.
+    options.onWindowMade = [&audioOpening] {
+      audioOpening.Start();
+      GameContent::PrepareLaunchSounds();
+    };
     std::string error;
     display = engine::Display::Create(options, error);
     if (!display) {

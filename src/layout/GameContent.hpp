@@ -19,8 +19,9 @@ struct GameContent {
   // Registers everything; only the first call does the work. False, with a sentence for the
   // player in `error`, when the game's files cannot be found.
   static bool Register(std::string& error);
-  // Starts synthesising the menu's music on a worker, so that it is ready when the first frame
-  // plays it instead of holding that frame back (the game's start; test scenes do without).
+  // Starts synthesising the menu's music on a worker, so that it is ready about when the first
+  // frame plays it instead of holding that frame back (the game's start, once its window is
+  // made; test scenes do without).
   static void PrepareLaunchSounds();
   static const char* Version();
 };

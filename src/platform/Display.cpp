@@ -120,25 +120,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = "No display found: there is no desktop session (X11 or Wayland) to open the game window on." + advice;
     return nullptr;
   }
-  // The font files are looked up, and the art the last run's first frame showed is read from
-  // the raster cache, while the window and its GL context are made. Not sooner: starting video
-  // on X11 can fork (the desktop bus is launched when no session has one), and a child forked
-  // while a worker allocates may wait forever on the allocator's lock before it execs.
-  FontLibrary::Instance().DiscoverInBackground();
-  if (options.onVideoStarted) options.onVideoStarted();
-  // The icon is drawn while the window is made (the thread is joined on every way out).
-  SurfacePtr icon;
-  std::jthread iconMaker;
-  if (!options.iconSvg.empty()) {
-    try {
-      iconMaker = std::jthread([&icon, &options] { icon = MakeIcon(options.iconSvg); });
-    } catch (const std::system_error&) {
-      icon = MakeIcon(options.iconSvg);
-    }
-  }
   const std::filesystem::path cache = options.rasterCacheDir ? *options.rasterCacheDir : CacheDir::Resolve();
   auto rasters = std::make_shared<RasterDiskCache>(cache.empty() ? cache : cache / "rasters");
-  rasters->Preload();
   auto impl = std::make_unique<Impl>();
   SDL_Rect bounds{0, 0, 540, 960};
   SDL_GetDisplayBounds(0, &bounds);
@@ -168,8 +151,25 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = std::string("The game window could not be created (") + SDL_GetError() + ")." + advice;
     return nullptr;
   }
-  if (iconMaker.joinable()) iconMaker.join();
-  if (icon) SDL_SetWindowIcon(impl->window, icon.get());
+  // Work beside the window's making slowed the GL driver's loading inside it (10 ms here) by
+  // more than it saved later, so the font files are looked up, the art the last run's first
+  // frame showed is read from the raster cache, the icon is drawn and the caller's work starts
+  // only now, beside the renderer's making and the first frame's. (Not before video started in
+  // any case: starting video on X11 can fork, the desktop bus being launched when no session has
+  // one, and a child forked while a worker allocates may wait forever on the allocator's lock.)
+  FontLibrary::Instance().DiscoverInBackground();
+  rasters->Preload();
+  if (options.onWindowMade) options.onWindowMade();
+  // The thread is joined on every way out.
+  SurfacePtr icon;
+  std::jthread iconMaker;
+  if (!options.iconSvg.empty()) {
+    try {
+      iconMaker = std::jthread([&icon, &options] { icon = MakeIcon(options.iconSvg); });
+    } catch (const std::system_error&) {
+      icon = MakeIcon(options.iconSvg);
+    }
+  }
   std::string failures;
   // Naming the driver turns SDL's command batching off unless asked for; with it, state changes
   // and draws are sent to GL together at the next flush instead of one by one.
@@ -194,6 +194,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = "No OpenGL renderer for the game window (" + failures + ")." + advice;
     return nullptr;
   }
+  if (iconMaker.joinable()) iconMaker.join();
+  if (icon) SDL_SetWindowIcon(impl->window, icon.get());
   impl->renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer);
   // Without a display, frames are drawn only when something waits for them.
   const char* videoDriver = SDL_GetCurrentVideoDriver();

@@ -32,10 +32,11 @@ struct DisplayOptions {
   // Where rasterised art is kept between runs: unset, the user's cache directory (CacheDir);
   // an empty path keeps nothing (tests).
   std::optional<std::filesystem::path> rasterCacheDir;
-  // Runs once video has started, before the window is made: work of the caller's that may run
-  // beside the making of the window starts here. Not sooner: starting video on X11 can fork,
-  // and the child may hang on a lock a thread of ours held at that moment.
-  std::function<void()> onVideoStarted;
+  // Runs once the window is made, before its renderer: work of the caller's that may run beside
+  // the making of the renderer and the first frame starts here. Not sooner: starting video on
+  // X11 can fork, and the child may hang on a lock a thread of ours held at that moment; and
+  // while the window is made the GL driver loads, which took 10 ms longer with work beside it.
+  std::function<void()> onWindowMade;
 };
 
 // The game window and its renderer (SDL2 with the opengl or opengles2 backend, which give the

@@ -144,7 +144,7 @@ class DisplayBareX : public DisplayTest {
     options.size = {360, 640};
     options.vsync = false;
     options.iconSvg = kIcon;
-    options.onVideoStarted = [opening = audio_.get()] { opening->Start(); };
+    options.onWindowMade = [opening = audio_.get()] { opening->Start(); };
     return options;
   }
   static constexpr const char* kIcon =
@@ -263,8 +263,8 @@ TEST_F(DisplayBareX, F11AndAltEnterToggleAFullscreenThatCoversTheScreen) {
 }
 
 // A child forked while another thread holds a lock (the allocator's, say) finds it held forever
-// and hangs the window's start waiting for it. What the game starts beside the window waits
-// until video is up.
+// and hangs the window's start waiting for it. What the game starts beside the window's
+// making waits until the window is made.
 TEST_F(DisplayBareX, NothingOfTheGameRunsBesideAForkWhileTheWindowOpens) {
   if (forks_.atForks.empty()) GTEST_SKIP() << "Opening the window forked nothing here";
   for (const int threads : forks_.atForks) EXPECT_EQ(threads, forks_.before);
@@ -288,9 +288,18 @@ TEST_F(DisplayBareXFullscreen, AWindowOpenedFullscreenCoversTheScreen) {
   EXPECT_TRUE(At({1.0f, 1.0f}).Near(kBackground));
 }
 
-// What the caller starts beside the window starts once, before the window is made; with an icon
-// cut short, or none, the window opens all the same. (Text that is no SVG at all is not tried:
-// SDL2_image's SVG reader leaks a few bytes on it, which the leak checker would report.)
+// Whether SDL has a window open (window ids count up from 1 in a process).
+bool AnyWindowOpen() {
+  for (Uint32 id = 1; id < 10000; ++id) {
+    if (SDL_GetWindowFromID(id)) return true;
+  }
+  return false;
+}
+
+// What the caller starts beside the window's renderer starts once, when the window is made and
+// its renderer is not; with an icon cut short, or none, the window opens all the same. (Text that
+// is no SVG at all is not tried: SDL2_image's SVG reader leaks a few bytes on it, which the leak
+// checker would report.)
 TEST(DisplayStart, TheCallersWorkStartsOnceAndAnIconCutShortIsNoFailure) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   for (const char* icon : {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'><rect width='4' height='4'/></svg>",
@@ -302,16 +311,19 @@ TEST(DisplayStart, TheCallersWorkStartsOnceAndAnIconCutShortIsNoFailure) {
     options.rasterCacheDir = std::filesystem::path();
     options.iconSvg = icon;
     int started = 0;
-    bool windowBefore = false;
-    options.onVideoStarted = [&] {
+    bool window = false, renderer = true;
+    options.onWindowMade = [&] {
       ++started;
-      windowBefore = SDL_GetKeyboardFocus() != nullptr || SDL_GL_GetCurrentWindow() != nullptr;
+      window = AnyWindowOpen();
+      renderer = SDL_GL_GetCurrentContext() != nullptr;
     };
+    ASSERT_FALSE(AnyWindowOpen());
     std::string error;
     std::unique_ptr<Display> display = Display::Create(options, error);
     if (!display) GTEST_SKIP() << "The offscreen video driver cannot start here: " << error;
     EXPECT_EQ(started, 1);
-    EXPECT_FALSE(windowBefore) << "the window existed before the caller's work started";
+    EXPECT_TRUE(window) << "the caller's work started before the window was made";
+    EXPECT_FALSE(renderer) << "the caller's work started only once the renderer was made";
   }
 }
 

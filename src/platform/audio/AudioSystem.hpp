@@ -12,15 +12,15 @@ namespace engine {
 class AudioSource;
 class Engine;
 
-// The sound device, opened on a thread of its own while the caller goes on to make the window: a
-// sound server can take tens of milliseconds to answer, and the first frame need not wait for
-// it. Made before the window, started once video has started (DisplayOptions::onVideoStarted:
-// the thread loads the sound libraries, which must not happen while video start forks), handed
-// to AudioSystem::Create after:
+// The sound device, opened on a thread of its own while the caller goes on to make the window's
+// renderer: a sound server can take tens of milliseconds to answer, and the first frame need not
+// wait for it. Made before the window, started once the window is made (DisplayOptions::
+// onWindowMade: the thread loads the sound libraries, which must not happen while video start
+// forks), handed to AudioSystem::Create after:
 //
 //   engine::AudioDeviceOpening opening(headless);
-//   options.onVideoStarted = [&] { opening.Start(); };
-//   ... the window ...
+//   options.onWindowMade = [&] { opening.Start(); };
+//   ... the window and its renderer ...
 //   auto audio = engine::AudioSystem::Create(eng, opening);
 //
 // While the device opens, the sound stack's own complaints on stderr are silenced for the whole
