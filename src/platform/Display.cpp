@@ -151,7 +151,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     error = std::string("The game window could not be created (") + SDL_GetError() + ")." + advice;
     return nullptr;
   }
-  // Work beside the window's making slowed the GL driver's loading inside it (10 ms here) by
+  // Work beside the window's making slowed the GL driver's loading inside it (11 ms here) by
   // more than it saved later, so the font files are looked up, the art the last run's first
   // frame showed is read from the raster cache, the icon is drawn and the caller's work starts
   // only now, beside the renderer's making and the first frame's. (Not before video started in

@@ -35,7 +35,7 @@ struct DisplayOptions {
   // Runs once the window is made, before its renderer: work of the caller's that may run beside
   // the making of the renderer and the first frame starts here. Not sooner: starting video on
   // X11 can fork, and the child may hang on a lock a thread of ours held at that moment; and
-  // while the window is made the GL driver loads, which took 10 ms longer with work beside it.
+  // while the window is made the GL driver loads, which took 11 ms longer with work beside it.
   std::function<void()> onWindowMade;
 };
 
