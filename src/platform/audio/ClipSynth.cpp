@@ -33,6 +33,43 @@ struct Oscillator {
   }
 };
 
+// Ramp() of an argument that moves by `step` each sample (a rise: the time since the start; a
+// fall: the time left), with the cosine by rotation from where the argument enters the ramp. A
+// pad's fades are tens of thousands of samples each, and a cos() call per sample made them the
+// dearest part of the music.
+class RampWalk {
+ public:
+  RampWalk(double width, double step) : width_(width) {
+    if (width > 0.0) {
+      stepC_ = std::cos(std::numbers::pi * step / width);
+      stepS_ = std::sin(std::numbers::pi * step / width);
+    }
+  }
+  double At(double x) {
+    if (width_ <= 0.0) return x >= 0.0 ? 1.0 : 0.0;
+    if (x <= 0.0 || x >= width_) {
+      inside_ = false;
+      return x <= 0.0 ? 0.0 : 1.0;
+    }
+    if (!inside_) {
+      c_ = std::cos(std::numbers::pi * x / width_);
+      s_ = std::sin(std::numbers::pi * x / width_);
+      inside_ = true;
+    } else {
+      const double nc = c_ * stepC_ - s_ * stepS_;
+      s_ = s_ * stepC_ + c_ * stepS_;
+      c_ = nc;
+    }
+    return 0.5 - 0.5 * c_;
+  }
+
+ private:
+  double width_;
+  double stepC_ = 1.0, stepS_ = 0.0;
+  double c_ = 1.0, s_ = 0.0;
+  bool inside_ = false;
+};
+
 // One-pole low-pass coefficient for a cut-off in Hz.
 double LowpassCoefficient(double cut, int rate) { return 1.0 - std::exp(-kTau * cut / rate); }
 }  // namespace
@@ -47,16 +84,13 @@ ClipSynth::ClipSynth(std::size_t sampleCount, bool loop, std::uint32_t seed, int
 
 double ClipSynth::Seconds() const { return static_cast<double>(buffer_.size()) / sampleRate_; }
 
-void ClipSynth::Add(std::int64_t index, float value) {
+ClipSynth::Run ClipSynth::RunFrom(std::int64_t first) {
   const auto n = static_cast<std::int64_t>(buffer_.size());
-  if (n == 0) return;
-  if (loop_) {
-    index %= n;
-    if (index < 0) index += n;
-  } else if (index < 0 || index >= n) {
-    return;
+  if (loop_ && n > 0) {
+    first %= n;
+    if (first < 0) first += n;
   }
-  buffer_[static_cast<std::size_t>(index)] += value;
+  return Run{buffer_.data(), n, first, loop_};
 }
 
 float ClipSynth::NextNoise() {
@@ -86,15 +120,17 @@ void ClipSynth::AddStrike(double start, double freq, float level, double attack,
     const double d = decay / std::max(0.01f, p.decayScale);
     voices.push_back({Oscillator(f, sampleRate_), p.level, std::exp(-1.0 / (d * sampleRate_))});
   }
+  Run run = RunFrom(first);
+  RampWalk rise(attack, 1.0 / sampleRate_), fall(release, -1.0 / sampleRate_);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
-    const double shape = Ramp(t, attack) * Ramp(length - t, release);
+    const double shape = rise.At(t) * fall.At(length - t);
     double sum = 0.0;
     for (Voice& v : voices) {
       sum += v.level * v.gain * v.osc.Next();
       if (t >= attack) v.gain *= v.fall;
     }
-    Add(first + i, static_cast<float>(level * shape * sum));
+    run.Add(static_cast<float>(level * shape * sum));
   }
 }
 
@@ -103,12 +139,13 @@ void ClipSynth::AddGlide(double start, double f0, double f1, float level, double
   const auto count = static_cast<std::int64_t>(length * sampleRate_);
   const double release = std::min(0.01, length * 0.25);
   double phase = 0.0;
+  Run run = RunFrom(first);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
     const double f = f0 * std::pow(f1 / f0, std::min(1.0, t / length));
     phase += kTau * f / sampleRate_;
     const double env = Ramp(t, attack) * Ramp(length - t, release) * std::exp(-std::max(0.0, t - attack) / decay);
-    Add(first + i, static_cast<float>(level * env * std::sin(phase)));
+    run.Add(static_cast<float>(level * env * std::sin(phase)));
   }
 }
 
@@ -126,12 +163,14 @@ void ClipSynth::AddPad(double start, double freq, float level, double attack, do
     voices.emplace_back(Oscillator(f, sampleRate_), 0.5 * p.level);
     voices.emplace_back(Oscillator(f * detune, sampleRate_, 1.3), 0.5 * p.level);
   }
+  Run run = RunFrom(first);
+  RampWalk rise(attack, 1.0 / sampleRate_), fall(release, -1.0 / sampleRate_);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
-    const double env = Ramp(t, attack) * Ramp(length - t, release);
+    const double env = rise.At(t) * fall.At(length - t);
     double sum = 0.0;
     for (auto& [osc, l] : voices) sum += l * osc.Next();
-    Add(first + i, static_cast<float>(level * env * sum));
+    run.Add(static_cast<float>(level * env * sum));
   }
 }
 
@@ -149,6 +188,7 @@ void ClipSynth::AddNoise(double start, float level, double attack, double hold, 
   const double fade = wraps ? std::min(0.05, Seconds() * 0.25) : 0.0;
   const auto total = wraps ? static_cast<std::int64_t>(buffer_.size()) + static_cast<std::int64_t>(fade * sampleRate_)
                            : count;
+  Run run = RunFrom(first);
   for (std::int64_t i = 0; i < total; ++i) {
     const double x = NextNoise();
     lp1 += lowA * (x - lp1);
@@ -168,7 +208,7 @@ void ClipSynth::AddNoise(double start, float level, double attack, double hold, 
     } else {
       env = Ramp(t, attack) * Ramp(length - t, release);
     }
-    Add(first + i, static_cast<float>(level * env * y));
+    run.Add(static_cast<float>(level * env * y));
   }
 }
 

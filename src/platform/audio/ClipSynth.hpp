@@ -58,7 +58,19 @@ class ClipSynth {
   AudioClip Finish(std::string name, float peak);
 
  private:
-  void Add(std::int64_t index, float value);
+  // Where a sound's samples land, one after another: a loop wraps to its start with a compare per
+  // sample, not a division; a one-shot sound drops what falls outside it.
+  struct Run {
+    float* data;
+    std::int64_t size;
+    std::int64_t index;
+    bool loop;
+    void Add(float value) {
+      if (index >= 0 && index < size) data[index] += value;
+      if (++index == size && loop) index = 0;
+    }
+  };
+  Run RunFrom(std::int64_t first);
   double WholeCycles(double freq) const;
   float NextNoise();
 
