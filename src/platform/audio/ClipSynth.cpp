@@ -34,17 +34,12 @@ struct Oscillator {
 };
 
 // Ramp() of an argument that moves by `step` each sample (a rise: the time since the start; a
-// fall: the time left), with the cosine by rotation from where the argument enters the ramp. A
+// fall: the time left), its cosine an Oscillator started where the argument enters the ramp. A
 // pad's fades are tens of thousands of samples each, and a cos() call per sample made them the
 // dearest part of the music.
 class RampWalk {
  public:
-  RampWalk(double width, double step) : width_(width) {
-    if (width > 0.0) {
-      stepC_ = std::cos(std::numbers::pi * step / width);
-      stepS_ = std::sin(std::numbers::pi * step / width);
-    }
-  }
+  RampWalk(double width, double step, int rate) : width_(width), freq_(width > 0.0 ? step * rate / (2.0 * width) : 0.0), rate_(rate) {}
   double At(double x) {
     if (width_ <= 0.0) return x >= 0.0 ? 1.0 : 0.0;
     if (x <= 0.0 || x >= width_) {
@@ -52,21 +47,18 @@ class RampWalk {
       return x <= 0.0 ? 0.0 : 1.0;
     }
     if (!inside_) {
-      c_ = std::cos(std::numbers::pi * x / width_);
-      s_ = std::sin(std::numbers::pi * x / width_);
+      // A sine a quarter turn ahead is the cosine.
+      cosine_ = Oscillator(freq_, rate_, std::numbers::pi * x / width_ + 0.5 * std::numbers::pi);
       inside_ = true;
-    } else {
-      const double nc = c_ * stepC_ - s_ * stepS_;
-      s_ = s_ * stepC_ + c_ * stepS_;
-      c_ = nc;
     }
-    return 0.5 - 0.5 * c_;
+    return 0.5 - 0.5 * cosine_.Next();
   }
 
  private:
   double width_;
-  double stepC_ = 1.0, stepS_ = 0.0;
-  double c_ = 1.0, s_ = 0.0;
+  double freq_;
+  int rate_;
+  Oscillator cosine_{0.0, 1};
   bool inside_ = false;
 };
 
@@ -121,7 +113,7 @@ void ClipSynth::AddStrike(double start, double freq, float level, double attack,
     voices.push_back({Oscillator(f, sampleRate_), p.level, std::exp(-1.0 / (d * sampleRate_))});
   }
   Run run = RunFrom(first);
-  RampWalk rise(attack, 1.0 / sampleRate_), fall(release, -1.0 / sampleRate_);
+  RampWalk rise(attack, 1.0 / sampleRate_, sampleRate_), fall(release, -1.0 / sampleRate_, sampleRate_);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
     const double shape = rise.At(t) * fall.At(length - t);
@@ -164,7 +156,7 @@ void ClipSynth::AddPad(double start, double freq, float level, double attack, do
     voices.emplace_back(Oscillator(f * detune, sampleRate_, 1.3), 0.5 * p.level);
   }
   Run run = RunFrom(first);
-  RampWalk rise(attack, 1.0 / sampleRate_), fall(release, -1.0 / sampleRate_);
+  RampWalk rise(attack, 1.0 / sampleRate_, sampleRate_), fall(release, -1.0 / sampleRate_, sampleRate_);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
     const double env = rise.At(t) * fall.At(length - t);
