@@ -41,12 +41,14 @@ class RasterDiskCache;
 // can draw it without blending and without its empty margins. Art no frame has drawn for two
 // seconds is dropped (it comes back from the disk), so is art prepared ahead that rounds of
 // preparing no longer ask for, and the least recently drawn once the cache holds more than
-// kBudgetBytes. Main thread only (workers touch nothing
-// of it but their own jobs).
+// kBudgetBytes. Main thread only (workers touch nothing of it but their own jobs).
 class SvgSpriteCache {
  public:
   static constexpr int kMaxTextureSide = 4096;
-  static constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
+  // What the last two frames drew always stays, so this bounds only art kept for coming back to
+  // (the hand while a finger is zoomed); read back from the disk in a few milliseconds, it is not
+  // worth holding more: at 48 MB a played manicure peaked 10 MB higher and ran no faster.
+  static constexpr size_t kBudgetBytes = 32u * 1024u * 1024u;
   // Frames in a row a size must be asked for, the art drawn at other sizes just before, before
   // it is made: a size animating passes on sooner.
   static constexpr int kSettleFrames = 6;
