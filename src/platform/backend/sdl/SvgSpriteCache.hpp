@@ -47,7 +47,7 @@ class SvgSpriteCache {
   static constexpr int kMaxTextureSide = 4096;
   // What the last two frames drew always stays, so this bounds only art kept for coming back to
   // (the hand while a finger is zoomed); read back from the disk in a few milliseconds, it is not
-  // worth holding more: at 48 MB a played manicure peaked 10 MB higher and ran no faster.
+  // worth holding more: at 48 MB a played manicure peaked about 9 MB higher and ran no faster.
   static constexpr size_t kBudgetBytes = 32u * 1024u * 1024u;
   // Frames in a row a size must be asked for, the art drawn at other sizes just before, before
   // it is made: a size animating passes on sooner.
