@@ -45,10 +45,9 @@ class RasterDiskCache;
 class SvgSpriteCache {
  public:
   static constexpr int kMaxTextureSide = 4096;
-  // What the last two frames drew always stays, so this bounds only art kept for coming back to
-  // (the hand while a finger is zoomed); read back from the disk in a few milliseconds, it is not
-  // worth holding more: at 48 MB a played manicure peaked about 9 MB higher and ran no faster.
-  static constexpr size_t kBudgetBytes = 32u * 1024u * 1024u;
+  // Not less: at 32 MB a played manicure peaked about 9 MB lower, but the art the menu prepares
+  // for the manicure screen no longer all lasted until Play, and Play's frames waited for it.
+  static constexpr size_t kBudgetBytes = 48u * 1024u * 1024u;
   // Frames in a row a size must be asked for, the art drawn at other sizes just before, before
   // it is made: a size animating passes on sooner.
   static constexpr int kSettleFrames = 6;
