@@ -33,13 +33,14 @@ struct Oscillator {
   }
 };
 
-// Ramp() of an argument that moves by `step` each sample (a rise: the time since the start; a
-// fall: the time left), its cosine an Oscillator started where the argument enters the ramp. A
-// pad's fades are tens of thousands of samples each, and a cos() call per sample made them the
-// dearest part of the music.
+// Ramp() of an argument that moves by one sample's time each sample, up (a rise: the time since
+// the start) or down (a fall: the time left), its cosine an Oscillator started where the argument
+// enters the ramp. A pad's fades are tens of thousands of samples each, and a cos() call per
+// sample made them the dearest part of the music.
 class RampWalk {
  public:
-  RampWalk(double width, double step, int rate) : width_(width), freq_(width > 0.0 ? step * rate / (2.0 * width) : 0.0), rate_(rate) {}
+  RampWalk(double width, bool falling, int rate)
+      : width_(width), freq_(width > 0.0 ? (falling ? -0.5 : 0.5) / width : 0.0), rate_(rate) {}
   double At(double x) {
     if (width_ <= 0.0) return x >= 0.0 ? 1.0 : 0.0;
     if (x <= 0.0 || x >= width_) {
@@ -113,7 +114,7 @@ void ClipSynth::AddStrike(double start, double freq, float level, double attack,
     voices.push_back({Oscillator(f, sampleRate_), p.level, std::exp(-1.0 / (d * sampleRate_))});
   }
   Run run = RunFrom(first);
-  RampWalk rise(attack, 1.0 / sampleRate_, sampleRate_), fall(release, -1.0 / sampleRate_, sampleRate_);
+  RampWalk rise(attack, false, sampleRate_), fall(release, true, sampleRate_);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
     const double shape = rise.At(t) * fall.At(length - t);
@@ -156,7 +157,7 @@ void ClipSynth::AddPad(double start, double freq, float level, double attack, do
     voices.emplace_back(Oscillator(f * detune, sampleRate_, 1.3), 0.5 * p.level);
   }
   Run run = RunFrom(first);
-  RampWalk rise(attack, 1.0 / sampleRate_, sampleRate_), fall(release, -1.0 / sampleRate_, sampleRate_);
+  RampWalk rise(attack, false, sampleRate_), fall(release, true, sampleRate_);
   for (std::int64_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / sampleRate_;
     const double env = rise.At(t) * fall.At(length - t);
