@@ -12,6 +12,14 @@ void ReturnFreeMemory() {
 #endif
 }
 
+bool CanReturnFreeMemory() {
+#if defined(__GLIBC__)
+  return true;
+#else
+  return false;
+#endif
+}
+
 void ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);

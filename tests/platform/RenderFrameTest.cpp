@@ -8,6 +8,7 @@
 
 #include "RenderFixture.hpp"
 #include "platform/Animator.hpp"
+#include "platform/FreeMemory.hpp"
 #include "platform/ParticleSystem.hpp"
 #include "platform/SpriteMask.hpp"
 #include "platform/TextMesh.hpp"
@@ -134,6 +135,22 @@ TEST_P(RenderFrameTest, QuietFramesPrepareDrawingUnseen) {
   const std::vector<std::uint8_t> partial = Shown();
   EXPECT_NE(partial, shown);
   EXPECT_EQ(partial, DrawnWhole());
+}
+
+// Play is rarely still for long: while frames keep changing, what the heaps hold freed is handed
+// back to the system every so often, one return at a time; a still screen starts none.
+TEST_P(RenderFrameTest, FramesThatKeepChangingHandFreedMemoryBack) {
+  Build();
+  Settle();
+  const long long before = Sdl().stats().busyReturns;
+  for (int i = 0; i < 30; ++i) {
+    sprite->transform().SetLocalPosition({-1.2f + 0.01f * static_cast<float>(i % 2), 2.0f, 0.0f});
+    Frame();
+  }
+  EXPECT_EQ(Sdl().stats().busyReturns, before + (CanReturnFreeMemory() ? 1 : 0));
+  const long long busy = Sdl().stats().busyReturns;
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_EQ(Sdl().stats().busyReturns, busy);
 }
 
 // Every kind of change is drawn on the frame it happens, and only what changed is drawn: the

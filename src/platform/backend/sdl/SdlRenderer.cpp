@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "platform/FreeMemory.hpp"
 #include "platform/Log.hpp"
 #include "platform/WorldDrawable.hpp"
 #include "platform/backend/sdl/FontLibrary.hpp"
@@ -23,6 +24,8 @@ SDL_Color ToSdl(const Color& c) {
 }
 
 constexpr size_t kTextCacheSoftLimit = 256;
+// Half a second of frames that change: each return costs about a millisecond of a spare core.
+constexpr int kDrawnFramesBetweenReturns = 30;
 
 }  // namespace
 
@@ -823,6 +826,11 @@ void SdlRenderer::Present() {
   windowHoldsFrame_ = backBufferAge_.Preserved() && useBackBufferAge_;
   presentedDamage_.push_front(windowDamage_);
   if (presentedDamage_.size() > 4) presentedDamage_.pop_back();
+  if (++drawnSinceReturn_ >= kDrawnFramesBetweenReturns && CanReturnFreeMemory() && (!returning_ || returning_->Done())) {
+    drawnSinceReturn_ = 0;
+    ++stats_.busyReturns;
+    returning_ = BackgroundTask::Start(ReturnFreeMemory);
+  }
 }
 
 bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {

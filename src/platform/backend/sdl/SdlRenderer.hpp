@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/BackgroundTask.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/backend/sdl/BackBufferAge.hpp"
 #include "platform/backend/sdl/ScreenFrame.hpp"
@@ -131,6 +132,8 @@ class SdlRenderer : public Renderer {
     // Mask layers drawn into (begun), and composited moved from where they were drawn.
     long long layersDrawn = 0;
     long long layersMoved = 0;
+    // Times freed memory was handed back to the system while frames kept changing.
+    long long busyReturns = 0;
   };
   // Bytes held by offscreen targets: mask layers and the kept copy of the screen.
   size_t TargetBytes() const;
@@ -262,6 +265,12 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode premultiplied_;
   long long frame_ = 0;
   unsigned contentEpoch_ = 0;
+  // Play is rarely calm for long, and every step change and zoom leaves rasters, textures and
+  // their buffers freed in the C library's heaps (some ten megabytes resident while a manicure
+  // is played). Every so many drawn frames that memory goes back to the system on a thread of
+  // its own, one return at a time.
+  int drawnSinceReturn_ = 0;
+  std::shared_ptr<BackgroundTask> returning_;
 
   // The frame being recorded and the frame drawn last (indices into frames_).
   ScreenFrame frames_[2];
