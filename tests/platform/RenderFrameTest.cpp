@@ -143,7 +143,8 @@ TEST_P(RenderFrameTest, FramesThatKeepChangingHandFreedMemoryBack) {
   Build();
   Settle();
   const long long before = Sdl().stats().busyReturns;
-  for (int i = 0; i < 30; ++i) {
+  // Half again the frames between returns: exactly one return, whatever the settling drew.
+  for (int i = 1; i <= 45; ++i) {
     sprite->transform().SetLocalPosition({-1.2f + 0.01f * static_cast<float>(i % 2), 2.0f, 0.0f});
     Frame();
   }
