@@ -8,9 +8,10 @@ bash tools/install-deps.sh
 if [ "${CI:-}" = "true" ]; then preset="${1:-asan}"; else preset="${1:-debug}"; fi
 extra=()
 # The asan test preset also sets ASAN_OPTIONS=intercept_tls_get_addr=0: the sanitizer's own
-# record of the thread-local blocks the GL driver makes can hold a bogus range, and its leak
-# check at exit then crashes reading it (seen with 15 cores, under ctest), failing a test that
-# passed. Those blocks are the driver's, whose leaks are suppressed anyway (tools/lsan.supp).
+# record of the thread-local blocks of libraries loaded at run time (the GL driver's) can hold a
+# bogus range, and its leak check at exit then crashes reading it (seen with 15 cores, under
+# ctest), failing a test that passed. Untracked, those blocks are not searched for pointers:
+# that could only add leak reports, never hide one.
 # CI keeps line tables only (enough for sanitizer and crash traces): half the compile time of
 # full debug information, which matters on a two-core machine.
 if [ "${CI:-}" = "true" ]; then extra+=(-DNAIL_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1); fi
