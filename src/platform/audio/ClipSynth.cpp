@@ -42,10 +42,9 @@ class RampWalk {
   RampWalk(double width, bool falling, int rate)
       : width_(width), freq_(width > 0.0 ? (falling ? -0.5 : 0.5) / width : 0.0), rate_(rate) {}
   double At(double x) {
-    if (width_ <= 0.0) return x >= 0.0 ? 1.0 : 0.0;
-    if (x <= 0.0 || x >= width_) {
+    if (width_ <= 0.0 || x <= 0.0 || x >= width_) {
       inside_ = false;
-      return x <= 0.0 ? 0.0 : 1.0;
+      return Ramp(x, width_);
     }
     if (!inside_) {
       // A sine a quarter turn ahead is the cosine.
